@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+struct sqlite3;
+
+namespace tarnkit {
+
+// An Oracle session. Server names the dictionary to connect to: a SQLite database
+// file, or a SQL script that is loaded into memory. Setting properties never connects,
+// and the session never asks for a login by itself.
+class TTarnSession {
+ public:
+  TTarnSession() = default;
+  ~TTarnSession();
+  TTarnSession(const TTarnSession&) = delete;
+  TTarnSession& operator=(const TTarnSession&) = delete;
+
+  std::string Username;
+  std::string Password;
+  std::string Server;
+  std::string HomeName;
+  bool Direct = false;
+  // Whether a connect shows the login dialog; cleared, so a connect only uses the
+  // properties above.
+  bool LoginPrompt = false;
+
+  bool Net() const { return Direct; }
+  void SetNet(bool value) { Direct = value; }
+
+  bool Connected() const { return db_ != nullptr; }
+  // Connects with the current properties unless already connected; raises ETarnError
+  // and stays disconnected on failure.
+  void Connect();
+  void PerformConnect(bool retry = false);
+  void Disconnect();
+
+  // The connected user's schema: the trimmed user name in upper case, or the text
+  // between double quotes as it stands.
+  std::string SchemaName() const;
+
+  // For queries: the open database; nullptr when disconnected.
+  sqlite3* Handle() const { return db_; }
+  // Appends the dictionary's name to a message, so errors say which file they concern.
+  std::string WithDictionary(const std::string& message) const;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace tarnkit

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/string_list.h"
+#include "wrapsmith/field_types.h"
+
+namespace wrapsmith {
+
+class TWrapperOptions;
+class TParameters;
+class TWrappedPackages;
+class TWrappedProcedures;
+
+// An ordered collection that owns its items; the items are never moved, so the
+// references handed out stay valid until the item is removed.
+template <class Item>
+class TOwnedCollection {
+ public:
+  std::size_t Count() const { return items_.size(); }
+  Item& operator[](std::size_t i) { return *items_[i]; }
+  const Item& operator[](std::size_t i) const { return *items_[i]; }
+  void Clear() { items_.clear(); }
+
+  class Iterator {
+   public:
+    using Inner = typename std::vector<std::unique_ptr<Item>>::const_iterator;
+    explicit Iterator(Inner it) : it_(it) {}
+    Item& operator*() const { return **it_; }
+    Iterator& operator++() { return ++it_, *this; }
+    bool operator!=(const Iterator& other) const { return it_ != other.it_; }
+
+   private:
+    Inner it_;
+  };
+  Iterator begin() const { return Iterator(items_.begin()); }
+  Iterator end() const { return Iterator(items_.end()); }
+
+ protected:
+  Item& Append(std::unique_ptr<Item> item) { return *items_.emplace_back(std::move(item)); }
+
+ private:
+  std::vector<std::unique_ptr<Item>> items_;
+};
+
+// A used-name list starts with the names that generated code uses itself.
+void ResetParameterNames(rtl::StringList& used_names);
+
+class TPlSqlTypeDef;
+
+// One argument of a subprogram or one member of a record or table type.
+class TParameter {
+ public:
+  explicit TParameter(TParameters* collection) : Collection(collection) {}
+
+  TParameters* Collection;  // not owned
+  std::string DelphiType;
+  TPlSqlTypeDef* TypeDef = nullptr;  // not owned
+  FieldTypeCode FieldType = 0;
+  std::string Name;
+  std::string AccessorName;
+  std::string ArgumentName;
+  ParamTypeCode ParamType = pt::Unknown;
+  bool National = false;
+  int Precision = 0;
+  int Scale = 0;
+  int Size = 0;
+  std::string OracleTypeName;
+
+  // Sets the field type and, unless this is a record, the Delphi type and accessor.
+  void SetFieldType(FieldTypeCode code);
+  std::string DelphiTypeName() const;
+  bool IsRecord() const;
+  bool IsTable() const;
+  // The single member of a table type's definition.
+  TParameter& TableElementParam() const;
+};
+
+class TParameters : public TOwnedCollection<TParameter> {
+ public:
+  TParameters(TWrapperOptions* options, bool for_procedure, bool table_element = false);
+
+  bool ForProcedure;
+  TWrapperOptions* Options;  // not owned
+  bool TableElement;
+  rtl::StringList UsedNames;
+
+  TParameter& Add() { return Append(std::make_unique<TParameter>(this)); }
+  // Names every parameter afresh in this scope.
+  void UpdateNames();
+};
+
+// A PL/SQL RECORD (Kind 2) or PL/SQL TABLE (Kind 1) type, shared by every argument of it.
+class TPlSqlTypeDef {
+ public:
+  static constexpr std::uint8_t kTable = 1;
+  static constexpr std::uint8_t kRecord = 2;
+
+  TPlSqlTypeDef(std::uint8_t kind, TWrapperOptions* options);
+
+  bool Generated = false;
+  bool NeedsSvcCtx = false;
+  std::uint8_t Kind;
+  std::string Name;
+  TWrapperOptions* Options;  // not owned
+  std::string ClassName;
+  TParameters Parameters;
+
+  // Stores the dictionary name and gives the type its class identifier.
+  void AssignName(std::string name);
+};
+
+class TWrappedProcedure {
+ public:
+  explicit TWrappedProcedure(TWrappedProcedures* collection);
+
+  TWrappedProcedures* Collection;  // not owned
+  std::string LoopVarName;
+  int OverloadNo = 0;
+  std::string MethodName;
+  std::string ProcName;
+  TParameters Parameters;
+
+  // The loop counter of PL/SQL TABLE code, named on first use in the argument scope.
+  const std::string& LoopVariableName();
+};
+
+class TWrappedPackage;
+
+class TWrappedProcedures : public TOwnedCollection<TWrappedProcedure> {
+ public:
+  explicit TWrappedProcedures(TWrappedPackage* package);
+
+  rtl::StringList MethodNames;
+  TWrapperOptions* Options;  // not owned
+  TWrappedPackage* Package;  // not owned: the owner
+
+  TWrappedProcedure& Add() { return Append(std::make_unique<TWrappedProcedure>(this)); }
+  void UpdateNames();
+};
+
+class TWrappedPackage {
+ public:
+  explicit TWrappedPackage(TWrappedPackages* collection);
+
+  TWrappedPackages* Collection;  // not owned
+  std::string Name;
+  std::string ClassName;
+  TWrappedProcedures Procedures;
+};
+
+class TWrappedPackages : public TOwnedCollection<TWrappedPackage> {
+ public:
+  explicit TWrappedPackages(TWrapperOptions* options) : Options(options) {}
+
+  rtl::StringList ClassNames;
+  TWrapperOptions* Options;  // not owned
+  int ClassCount = 0;
+
+  TWrappedPackage& Add() { return Append(std::make_unique<TWrappedPackage>(this)); }
+  void UpdateNames();
+};
+
+}  // namespace wrapsmith

@@ -1,0 +1,165 @@
+#include "wrapsmith/wrapper_options.h"
+
+#include "platform/tarnkit/tarn_session.h"
+#include "wrapsmith/identifier_utils.h"
+#include "wrapsmith/package_model.h"
+
+namespace wrapsmith {
+
+TWrapperOptions::TWrapperOptions(TPackageWrapper* wrapper)
+    : Packages(std::make_unique<TWrappedPackages>(this)),
+      Session(std::make_unique<tarnkit::TTarnSession>()),
+      Wrapper(wrapper) {
+  Session->LoginPrompt = false;
+  UpdateTypeMaps();
+}
+
+TWrapperOptions::~TWrapperOptions() = default;
+
+void TWrapperOptions::UpdateTypeMaps() {
+  const bool first_call = PlSqlTypeMap.empty();
+  if (!first_call) {
+    Session->Connect();
+    BuildDataTypeMap();
+  }
+  BuildPlSqlTypeMap();
+  if (!first_call) Packages->UpdateNames();
+}
+
+void TWrapperOptions::AddDataType(FieldTypeCode code, std::string type_name, std::uint8_t object_kind, bool variant,
+                                  std::string accessor) {
+  DataTypeMap.push_back({code, std::move(type_name), std::move(accessor), variant, object_kind});
+}
+
+void TWrapperOptions::AddDataTypeAlias(FieldTypeCode code, FieldTypeCode from) {
+  TDataTypeMap row = FindDataType(from);
+  row.FieldType = code;
+  DataTypeMap.push_back(std::move(row));
+}
+
+void TWrapperOptions::BuildDataTypeMap() {
+  namespace ok = object_kind;
+  DataTypeMap.clear();
+  AddDataType(ft::Unknown, "string", ok::Plain, true, "AsString");
+  AddDataTypeAlias(ft::String, ft::Unknown);
+  AddDataTypeAlias(ft::Memo, ft::String);
+  AddDataTypeAlias(ft::Blob, ft::String);
+  AddDataType(ft::Integer, "integer", ok::Plain, true, "AsInteger");
+  for (FieldTypeCode code : {ft::Smallint, ft::Largeint, ft::Word}) AddDataTypeAlias(code, ft::Integer);
+  AddDataType(ft::Boolean, "boolean", ok::Plain, true, "AsBoolean");
+  AddDataType(ft::Currency, "currency", ok::Plain, true, "AsCurrency");
+  AddDataType(ft::Float, "double", ok::Plain, true, "AsFloat");
+  for (FieldTypeCode code : {ft::Date, ft::Time, ft::DateTime}) {
+    AddDataType(code, "TDateTime", ok::Plain, true, "AsDateTime");
+  }
+  AddDataType(ft::IntervalYM, "TTarnInterval", ok::Interval, false, "AsInterval");
+  AddDataType(ft::IntervalDS, "TTarnInterval", ok::Interval, false, "AsInterval");
+  AddDataTypeAlias(ft::FixedChar, ft::String);
+  AddDataType(ft::WideString, "WideString", ok::Plain, true, "AsWideString");
+  AddDataType(ft::OraBlob, "TTarnLob", ok::Blob, false, "AsTarnBlob");
+  AddDataType(ft::OraClob, "TTarnLob", ok::Clob, false, "AsTarnClob");
+  AddDataType(ft::Array, "TTarnArray", ok::Array, false, "AsArray");
+  AddDataType(ft::BFile, "TTarnFile", ok::BFile, false, "AsBFile");
+  AddDataType(ft::ADT, "TTarnObject", ok::Object, false, "AsObject");
+  AddDataType(ft::Cursor, "TTarnCursor", ok::Cursor, false, "AsCursor");
+  AddDataType(ft::XML, "TTarnXML", ok::XML, false, "AsXML");
+  AddDataType(ft::Reference, "TTarnRef", ok::Reference, false, "AsRef");
+  AddDataType(ft::DataSet, "TTarnNestTable", ok::NestedTable, false, "AsTable");
+  AddDataTypeAlias(ft::FixedWideChar, ft::WideString);
+  AddDataTypeAlias(ft::WideMemo, ft::WideString);
+  AddDataTypeAlias(ft::Bytes, ft::String);
+  AddDataTypeAlias(ft::VarBytes, ft::String);
+  if (UseNumbers) {
+    AddDataType(ft::BCD, "TBcd", ok::Plain, false, "AsBCD");
+    AddDataType(ft::Number, "TTarnNumber", ok::Number, false, "AsNumber");
+  } else {
+    AddDataType(ft::BCD, "Currency", ok::Plain, true, "AsCurrency");
+    AddDataTypeAlias(ft::Number, ft::Float);
+  }
+  if (UseTimeStamps) {
+    AddDataType(ft::TimeStamp, "TTarnTimeStamp", ok::TimeStamp, false, "AsTimeStamp");
+  } else {
+    AddDataTypeAlias(ft::TimeStamp, ft::DateTime);
+  }
+  const FieldTypeCode stamp_base = UseTimeStamps ? ft::TimeStamp : ft::DateTime;
+  AddDataTypeAlias(ft::TimeStampTZ, stamp_base);
+  AddDataTypeAlias(ft::TimeStampLTZ, stamp_base);
+}
+
+void TWrapperOptions::BuildPlSqlTypeMap() {
+  auto string_type = [this](bool fixed) {
+    if (UseUnicode) return fixed ? ft::FixedWideChar : ft::WideString;
+    return fixed ? ft::FixedChar : ft::String;
+  };
+  const FieldTypeCode number_type = UseNumbers ? ft::Number : ft::Float;
+  const FieldTypeCode integer_type = UseIntegers ? ft::Integer : number_type;
+  auto date_time_type = [this](FieldTypeCode t) { return UseTimeStamps ? t : ft::DateTime; };
+
+  PlSqlTypeMap = {
+      {"PL/SQL RECORD", ft::Unknown, false, false},
+      {"UNDEFINED", string_type(false), false, true},
+      {"VARCHAR2", string_type(false), false, true},
+      {"ROWID", string_type(false), false, true},
+      {"NVARCHAR2", string_type(false), true, true},
+      {"CHAR", string_type(true), false, true},
+      {"NCHAR", string_type(true), true, true},
+      {"PL/SQL BOOLEAN", ft::Boolean, false, false},
+      {"BINARY_INTEGER", integer_type, false, true},
+      {"FLOAT", ft::Float, false, true},
+      {"NUMBER", number_type, false, true},
+      {"TABLE", ft::DataSet, false, false},
+      {"REF", ft::Reference, false, false},
+      {"REF CURSOR", ft::Cursor, false, false},
+      {"UROWID", ft::WideString, false, true},
+      {"VARRAY", ft::Array, false, false},
+      {"BFILE", ft::BFile, false, false},
+      {"BLOB", ft::OraBlob, false, false},
+      {"CLOB", ft::OraClob, false, false},
+      {"NCLOB", ft::OraClob, true, false},
+      {"LONG", ft::Memo, false, false},
+      {"LONG RAW", ft::Blob, false, false},
+      {"RAW", ft::VarBytes, false, false},
+      {"DATE", ft::Date, false, true},
+      {"INTERVAL DAY TO SECOND", ft::IntervalDS, false, true},
+      {"INTERVAL YEAR TO MONTH", ft::IntervalYM, false, true},
+      {"TIME", ft::Time, false, true},
+      {"TIME WITH TIME ZONE", date_time_type(ft::TimeStampTZ), false, true},
+      {"TIMESTAMP", date_time_type(ft::TimeStamp), false, true},
+      {"TIMESTAMP WITH TIME ZONE", date_time_type(ft::TimeStampTZ), false, true},
+      {"TIMESTAMP WITH LOCAL TIME ZONE", date_time_type(ft::TimeStampLTZ), false, true},
+      {"MLSLABEL", ft::Label, false, false},
+      {"OBJECT", ft::ADT, false, false},
+  };
+}
+
+TDataTypeMap TWrapperOptions::FindDataType(FieldTypeCode field_type) const {
+  for (const auto& row : DataTypeMap) {
+    if (row.FieldType == field_type) return row;
+  }
+  return DataTypeMap.empty() ? TDataTypeMap{} : DataTypeMap.front();
+}
+
+TPlSqlTypeMap TWrapperOptions::FindPlSqlType(std::string_view name) const {
+  for (const auto& row : PlSqlTypeMap) {
+    if (row.PlSqlName == name) return row;
+  }
+  return PlSqlTypeMap.front();
+}
+
+std::string TWrapperOptions::NormalizedUserName() const { return Session->SchemaName(); }
+
+std::string TWrapperOptions::GetIdentifier(std::string_view name, rtl::StringList* used_names,
+                                           std::string_view prefix) const {
+  return TIdentifierUtils::MakeIdentifier(name, IdentifierCase, false, prefix, used_names, RemoveUnderscores);
+}
+
+std::string TWrapperOptions::GetClassIdentifier(std::string_view name) const {
+  return TIdentifierUtils::MakeIdentifier(name, IdentifierCase, true, ObjectPrefix, &Packages->ClassNames,
+                                          RemoveUnderscores);
+}
+
+std::string TWrapperOptions::GetPlainIdentifier(std::string_view name, rtl::StringList* used_names) const {
+  return TIdentifierUtils::MakeIdentifier(name, kCaseUnchanged, false, "", used_names, false);
+}
+
+}  // namespace wrapsmith
