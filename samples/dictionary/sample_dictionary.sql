@@ -376,3 +376,8 @@ INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence,
 -- HR.PAYROLL_ADMINISTRATION_PKG.LAST_RUN
 INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
   ('HR', 'PAYROLL_ADMINISTRATION_PKG', 'LAST_RUN', NULL, 1, 0, 0, NULL, 'DATE', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'DATE');
+
+-- Indexes for the queries the generator and the package list make.
+CREATE INDEX all_arguments_by_package ON all_arguments (owner, package_name, object_name, sequence);
+CREATE INDEX all_arguments_by_qualified_package ON all_arguments (owner || '.' || package_name, object_name, sequence);
+CREATE INDEX all_objects_by_type ON all_objects (object_type, owner, object_name);

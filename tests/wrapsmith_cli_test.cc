@@ -1,0 +1,136 @@
+#include <cstdio>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "cli/wrapsmith_commands.h"
+#include "test_support.h"
+
+using testing::HasSubstr;
+using testing::Not;
+using testing_support::ReadTextFile;
+
+namespace {
+
+class WrapsmithCliTest : public testing::Test {
+ protected:
+  WrapsmithCliTest() {
+    args.connection = {testing_support::SampleDictionary().string(), "scott", "tiger", false};
+    args.unit = "ScottWrap";
+    args.dir = dir.path().string();
+  }
+
+  int Generate() {
+    out.str("");
+    err.str("");
+    return cli::RunGenerate(args, out, err);
+  }
+
+  testing_support::TempDir dir;
+  cli::GenerateArgs args;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+}  // namespace
+
+TEST_F(WrapsmithCliTest, ListShowsPackagesAndMarksUnsupportedSubprograms) {
+  ASSERT_EQ(cli::RunList(args.connection, out, err), cli::kExitOk) << err.str();
+  EXPECT_THAT(out.str(), HasSubstr("BROKEN_PKG  INVALID\nDEPT_PKG  VALID\n  ADD_DEPT  supported\n"));
+  EXPECT_THAT(out.str(), HasSubstr("  GET_EMP:2  supported\n"));
+  EXPECT_THAT(out.str(), HasSubstr("LINE_PKG  VALID\n  SAVE_FLAGS  unsupported\n  SAVE_LINES  unsupported\n"));
+}
+
+TEST_F(WrapsmithCliTest, ListWithAllPackagesQualifiesNames) {
+  args.connection.all_packages = true;
+  ASSERT_EQ(cli::RunList(args.connection, out, err), cli::kExitOk) << err.str();
+  EXPECT_THAT(out.str(), HasSubstr("HR.PAYROLL_ADMINISTRATION_PKG  VALID\n  "));
+  EXPECT_THAT(out.str(), HasSubstr("SCOTT.EMP_PKG  VALID\n"));
+}
+
+TEST_F(WrapsmithCliTest, GenerateWritesTheUnitForTheChosenPackages) {
+  args.packages = {"emp_pkg:GET_EMP:2,refresh", "DEPT_PKG"};
+  args.components = true;
+  ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
+  const std::string file = (dir / "ScottWrap.pas").string();
+  EXPECT_EQ(out.str(), "Wrote " + file + "\n");
+  const std::string text = ReadTextFile(file);
+  EXPECT_THAT(text, HasSubstr("// EMP_PKG, DEPT_PKG.\r\n"));
+  EXPECT_THAT(text, HasSubstr("  RegisterComponents('Oracle Access', [TDeptPkg]);\r\n"));
+}
+
+TEST_F(WrapsmithCliTest, RefusesToReplaceAUnitWithoutForce) {
+  args.packages = {"EMP_PKG"};
+  testing_support::WriteTextFile(dir / "ScottWrap.pas", "mine");
+  EXPECT_EQ(Generate(), cli::kExitRefused);
+  EXPECT_THAT(err.str(), HasSubstr((dir / "ScottWrap.pas").string() + " already exists."));
+  EXPECT_EQ(ReadTextFile(dir / "ScottWrap.pas"), "mine");
+  args.force = true;
+  EXPECT_EQ(Generate(), cli::kExitOk) << err.str();
+  EXPECT_THAT(ReadTextFile(dir / "ScottWrap.pas"), HasSubstr("TEmpPkg"));
+}
+
+TEST_F(WrapsmithCliTest, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    std::vector<std::string> packages;
+    std::string unit;
+    std::string dir_suffix;
+    bool all_packages;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"EMP_PKG"}, "ScottWrap", "/missing", false, "Target directory '" + args.dir + "/missing/' does not exist."},
+      {{"EMP_PKG"}, "2Wrap", "", false, "'2Wrap' is not a valid identifier."},
+      {{"EMP_PKG"}, "Unit", "", false, "'Unit' is a reserved word."},
+      {{"NO_SUCH_PKG"}, "ScottWrap", "", false, "package 'NO_SUCH_PKG' not found"},
+      {{"BROKEN_PKG"}, "ScottWrap", "", false, "package BROKEN_PKG is INVALID and cannot be wrapped"},
+      {{"EMP_PKG:GET_EMP"}, "ScottWrap", "", false, "package EMP_PKG has no subprogram 'GET_EMP'"},
+      {{"ORDER_PKG:SAVE_LINES"}, "ScottWrap", "", false, "subprogram ORDER_PKG.SAVE_LINES is not supported"},
+      {{"LINE_PKG"}, "ScottWrap", "", false, "package LINE_PKG has no subprogram that can be wrapped"},
+      {{"EMP_PKG"}, "ScottWrap", "", true, "with --all-packages name it OWNER.PACKAGE"},
+  };
+  for (const Case& c : cases) {
+    args.packages = c.packages;
+    args.unit = c.unit;
+    args.dir = dir.path().string() + c.dir_suffix;
+    args.connection.all_packages = c.all_packages;
+    EXPECT_EQ(Generate(), cli::kExitBadArguments) << c.message;
+    EXPECT_THAT(err.str(), HasSubstr(c.message));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(WrapsmithCliTest, ConnectionFailuresHaveTheirOwnStatus) {
+  args.packages = {"EMP_PKG"};
+  args.connection.password = "wrong";
+  EXPECT_EQ(Generate(), cli::kExitConnectFailed);
+  EXPECT_THAT(err.str(), HasSubstr("ORA-01017"));
+  args.connection.dictionary = (dir / "nowhere.db").string();
+  EXPECT_EQ(Generate(), cli::kExitConnectFailed);
+  EXPECT_THAT(err.str(), HasSubstr("nowhere.db"));
+  EXPECT_EQ(cli::RunList(args.connection, out, err), cli::kExitConnectFailed);
+}
+
+TEST_F(WrapsmithCliTest, AllPackagesUsesOwnerQualifiedNames) {
+  args.connection.all_packages = true;
+  args.packages = {"HR.PAYROLL_ADMINISTRATION_PKG", "SCOTT.EMP_PKG:REFRESH"};
+  ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
+  const std::string text = ReadTextFile(dir / "ScottWrap.pas");
+  EXPECT_THAT(text, HasSubstr("  PackageName := 'HR.PAYROLL_ADMINISTRATION_PKG';"));
+  EXPECT_THAT(text, HasSubstr("THrPayrollAdministrationPkg = class(TCustomTarnPackage)"));
+}
+
+TEST(WrapsmithCommand, HelpDocumentsTheExitStatuses) {
+  const std::string command = std::string(WRAPSMITH_BINARY) + " generate --help";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string text;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+  EXPECT_EQ(::pclose(pipe), 0);
+  EXPECT_THAT(text, HasSubstr("--no-remove-underscores"));
+  EXPECT_THAT(text, HasSubstr("4  refused: the unit exists and --force was not given"));
+  const std::string bad = std::string(WRAPSMITH_BINARY) + " generate --bogus 2>/dev/null";
+  EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
+}
