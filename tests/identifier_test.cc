@@ -29,7 +29,7 @@ TEST(MakeIdentifier, ConvertsNames) {
       {"Get_Emp", 2, "", false, "get_emp"},
       {"Get_Emp", 0, "A", true, "AGetEmp"},
       {"#$%", 1, "T", true, "T"},
-      {"#$%", 1, "", true, ""},
+      {"#$%", 1, "", true, "_"},  // never an empty identifier
       {"#$%", 1, "", false, "___"},
       {"CAF\u00C9_NAME", 1, "", false, "Caf__Name"},  // a non-ASCII letter is one other character
       {"CAF\u00C9_NAME", 1, "", true, "CafName"},

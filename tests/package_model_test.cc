@@ -54,7 +54,7 @@ TEST_F(PackageModelTest, OverloadsShareANameOnlyWithOverloadOn) {
   EXPECT_EQ(package.Procedures[0].MethodName, "GetEmp");
   EXPECT_EQ(package.Procedures[1].MethodName, "GetEmp");
   EXPECT_EQ(package.Procedures[2].MethodName, "GetName");
-  EXPECT_EQ(package.Procedures.MethodNames.Count(), 1u);  // overloads are not recorded
+  EXPECT_FALSE(package.Procedures.MethodNames.Contains("GetEmp"));  // overloads are not recorded
 
   options().Overload = false;
   options().UpdateTypeMaps();

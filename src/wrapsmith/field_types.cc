@@ -20,7 +20,7 @@ constexpr std::array<const char*, 9> kTarnkitFieldTypes = {
     "ftBFile", "ftLabel", "ftTimeStamp", "ftIntervalYM", "ftIntervalDS",
     "ftTimeStampTZ", "ftTimeStampLTZ", "ftNumber", "ftXML"};
 
-constexpr std::array<const char*, 4> kParamTypes = {"ptUnknown", "ptInput", "ptOutput", "ptInputOutput"};
+constexpr std::array<const char*, 5> kParamTypes = {"ptUnknown", "ptInput", "ptOutput", "ptInputOutput", "ptResult"};
 
 }  // namespace
 

@@ -25,7 +25,7 @@ std::string FieldTypeName(FieldTypeCode code);
 // Parameter directions, as TParamType ordinals.
 using ParamTypeCode = std::uint8_t;
 namespace pt {
-constexpr ParamTypeCode Unknown = 0, Input = 1, Output = 2, InputOutput = 3;
+constexpr ParamTypeCode Unknown = 0, Input = 1, Output = 2, InputOutput = 3, Result = 4;
 }
 
 // The enumerator name written into generated code ("ptInput").

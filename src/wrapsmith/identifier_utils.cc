@@ -7,6 +7,7 @@
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/prompter.h"
+#include "wrapsmith/generated_names.h"
 #include "wrapsmith/messages.h"
 
 namespace wrapsmith {
@@ -49,8 +50,11 @@ std::string ConvertCharacters(std::string_view name, std::uint8_t case_mode, boo
   return text;
 }
 
+// A class name is also taken when a class is registered under it, or when the unit
+// refers to a type of that name.
 bool IsTaken(const std::string& candidate, const rtl::StringList& used_names, bool check_class_registry) {
-  return used_names.Contains(candidate) || (check_class_registry && rtl::GetClass(candidate) != nullptr);
+  return used_names.Contains(candidate) ||
+         (check_class_registry && (rtl::GetClass(candidate) != nullptr || IsTypeNameOfUnit(candidate)));
 }
 
 }  // namespace
@@ -66,7 +70,8 @@ TIdentifierUtils::CharClass TIdentifierUtils::ClassifyChar(char32_t c) {
 std::string TIdentifierUtils::MakeIdentifier(std::string_view name, std::uint8_t case_mode, bool check_class_registry,
                                              std::string_view prefix, rtl::StringList* used_names,
                                              bool remove_underscores) {
-  const std::string text = std::string(prefix) + ConvertCharacters(name, case_mode, remove_underscores);
+  std::string text = std::string(prefix) + ConvertCharacters(name, case_mode, remove_underscores);
+  if (text.empty()) text = "_";  // a name without letters or digits still needs an identifier
   std::string result = IsReservedWord(text) ? text + "_" : text;
   if (!used_names) return result;
   for (int n = 1; IsTaken(result, *used_names, check_class_registry); ++n) result = text + std::to_string(n);

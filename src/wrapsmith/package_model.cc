@@ -6,13 +6,6 @@
 
 namespace wrapsmith {
 
-void ResetParameterNames(rtl::StringList& used_names) {
-  used_names.Clear();
-  for (const char* name : {"Value", "Result", "Self", "KeepReferences", "OCISvcCtx", "AOCISvcCtx", "ParentRecordList"}) {
-    used_names.Add(name);
-  }
-}
-
 // --- TParameter
 
 void TParameter::SetFieldType(FieldTypeCode code) {
@@ -49,9 +42,13 @@ TParameters::TParameters(TWrapperOptions* options, bool for_procedure, bool tabl
 void TParameters::UpdateNames() {
   ResetParameterNames(UsedNames);
   const std::string prefix = ForProcedure ? Options->ParameterPrefix : "";
+  bool has_result = false;
   for (TParameter& p : *this) {
-    if (ForProcedure && p.ParamType == pt::Output && rtl::LowerCase(p.ArgumentName) == "result") {
+    // Only one argument can be the method's result: a function's OUT argument named
+    // RESULT needs an identifier of its own.
+    if (ForProcedure && p.ParamType == pt::Output && rtl::LowerCase(p.ArgumentName) == "result" && !has_result) {
       p.Name = "Result";
+      has_result = true;
     } else {
       p.Name = Options->GetIdentifier(p.ArgumentName, &UsedNames, prefix);
     }
@@ -79,21 +76,47 @@ const std::string& TWrappedProcedure::LoopVariableName() {
   return LoopVarName;
 }
 
+bool TWrappedProcedure::SharesName() const { return OverloadNo > 0 && Collection->Options->Overload && !Numbered; }
+
+void TWrappedProcedure::TakeNumberedName() {
+  MethodName = Collection->Options->GetIdentifier(ProcName + std::to_string(OverloadNo), &Collection->MethodNames, "");
+  Numbered = true;
+}
+
 // --- TWrappedProcedures
 
 TWrappedProcedures::TWrappedProcedures(TWrappedPackage* package)
     : Options(package->Collection->Options), Package(package) {}
 
 void TWrappedProcedures::UpdateNames() {
-  MethodNames.Clear();
+  ResetMethodNames(MethodNames);
   for (TWrappedProcedure& proc : *this) {
+    proc.Numbered = false;
     const bool same_name = proc.OverloadNo > 0 && Options->Overload;
     if (proc.OverloadNo <= 0 || same_name) {
       proc.MethodName = Options->GetIdentifier(proc.ProcName, same_name ? nullptr : &MethodNames, "");
     } else {
-      proc.MethodName = Options->GetIdentifier(proc.ProcName + std::to_string(proc.OverloadNo), &MethodNames, "");
+      proc.TakeNumberedName();
     }
   }
+  SeparateOverloadGroups();
+}
+
+// Overload groups are not recorded in MethodNames, so a group's shared name can meet a
+// plain method's name, a member that method bodies call, or another group's name; such
+// a group takes numbered names, which the compiler can tell apart.
+void TWrappedProcedures::SeparateOverloadGroups() {
+  std::vector<TWrappedProcedure*> clashing;
+  for (TWrappedProcedure& proc : *this) {
+    if (!proc.SharesName()) continue;
+    bool clash = MethodNames.Contains(proc.MethodName);
+    for (const TWrappedProcedure& other : *this) {
+      clash = clash || (other.SharesName() && other.ProcName != proc.ProcName &&
+                        rtl::SameText(other.MethodName, proc.MethodName));
+    }
+    if (clash) clashing.push_back(&proc);
+  }
+  for (TWrappedProcedure* proc : clashing) proc->TakeNumberedName();
 }
 
 // --- TWrappedPackage(s)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/string_list.h"
 #include "wrapsmith/field_types.h"
+#include "wrapsmith/generated_names.h"
 
 namespace wrapsmith {
 
@@ -28,10 +30,19 @@ class TOwnedCollection {
   class Iterator {
    public:
     using Inner = typename std::vector<std::unique_ptr<Item>>::const_iterator;
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Item;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Item*;
+    using reference = Item&;
+
+    Iterator() = default;
     explicit Iterator(Inner it) : it_(it) {}
     Item& operator*() const { return **it_; }
+    Item* operator->() const { return it_->get(); }
     Iterator& operator++() { return ++it_, *this; }
-    bool operator!=(const Iterator& other) const { return it_ != other.it_; }
+    Iterator operator++(int) { Iterator old = *this; ++it_; return old; }
+    bool operator==(const Iterator& other) const { return it_ == other.it_; }
 
    private:
     Inner it_;
@@ -45,9 +56,6 @@ class TOwnedCollection {
  private:
   std::vector<std::unique_ptr<Item>> items_;
 };
-
-// A used-name list starts with the names that generated code uses itself.
-void ResetParameterNames(rtl::StringList& used_names);
 
 class TPlSqlTypeDef;
 
@@ -124,8 +132,15 @@ class TWrappedProcedure {
   std::string ProcName;
   TParameters Parameters;
 
+  // Set when an overload was given a numbered name of its own (GetEmp2).
+  bool Numbered = false;
+
   // The loop counter of PL/SQL TABLE code, named on first use in the argument scope.
   const std::string& LoopVariableName();
+  // Whether the method is one of a group of overloaded methods that share its name.
+  bool SharesName() const;
+  // Gives an overload the numbered name it has with overloads off, recorded in the class.
+  void TakeNumberedName();
 };
 
 class TWrappedPackage;
@@ -140,6 +155,9 @@ class TWrappedProcedures : public TOwnedCollection<TWrappedProcedure> {
 
   TWrappedProcedure& Add() { return Append(std::make_unique<TWrappedProcedure>(this)); }
   void UpdateNames();
+
+ private:
+  void SeparateOverloadGroups();
 };
 
 class TWrappedPackage {

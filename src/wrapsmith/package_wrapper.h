@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ class TWrapperOptions;
 class TWrappedPackage;
 class TWrappedProcedure;
 class TPlSqlTypeDef;
+class TParameter;
+class TParameters;
 
 // Turns the package model, under its options, into one Delphi unit written as
 // Directory + UnitName + ".pas".
@@ -47,16 +50,55 @@ class TPackageWrapper {
   // than a subprogram's unreadable arguments propagate, and the previous file stays.
   bool Generate();
 
+  // Told of each subprogram whose arguments cannot be read; the subprogram is left out
+  // and the run goes on.
+  std::function<void(const TWrappedProcedure&, const std::string& message)> OnReadError;
+  // Told before each subprogram is read: its position in the run and the run's count.
+  std::function<void(const TWrappedProcedure&, std::size_t index, std::size_t count)> OnProgress;
+
   // The unit's whole text as the last Generate built it (UTF-8, CRLF line ends).
   const std::string& UnitText() const { return unit_text_; }
 
+  // The text that names a field type in generated code.
+  std::string FieldTypeText(std::uint8_t code) const;
+
  private:
+  // A method as written before its name is final: overloads whose parameter types
+  // coincide take numbered names once every subprogram of the class has been read.
+  struct MethodText {
+    TWrappedProcedure* procedure;
+    std::string keyword;
+    std::string params;
+    std::string param_types;  // the Pascal types of the parameter list, for overload clashes
+    std::string result;
+    Lines body;
+  };
+
+  static void SeparateIdenticalOverloads(std::vector<MethodText>& methods);
   void ResetRun();
   void WritePackageClass(TWrappedPackage& package);
-  void WriteProcedure(TWrappedProcedure& procedure);
+  bool ReadProcedure(TWrappedProcedure& procedure);
+  MethodText BuildMethod(TWrappedProcedure& procedure);
+  void WriteMethod(const MethodText& method);
+  void WriteParams(const std::string& member_name, TParameters& list);
+  void WriteParam(TParameter& p);
+  void WriteRecordParam(TParameter& p, const std::string& expr, const std::string& dir_text, bool is_input,
+                        bool is_output);
+  void WriteValueParam(TParameter& p, const std::string& expr, const std::string& var_name,
+                       const std::string& dir_text, const std::string& suffix, bool is_input, bool is_output);
+  void AddFormalParameter(const std::string& expr, const std::string& type_text, const std::string& suffix,
+                          bool is_input, bool is_output);
   Lines TypeDeclarations();
+  void EmitTypeDef(TPlSqlTypeDef& def, Lines& unit_lines);
+  std::string RecordBody(TPlSqlTypeDef& def);
+  void AddImpl(const TPlSqlTypeDef& def, const std::string& text);
   void WriteResources();
   Lines BuildUnit();
+
+  std::string param_types_;
+  const TPlSqlTypeDef* impl_header_def_ = nullptr;  // the type whose methods are being added
+  std::size_t progress_index_ = 0;
+  std::size_t progress_count_ = 0;
 
   std::string unit_text_;
 };

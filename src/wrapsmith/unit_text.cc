@@ -3,6 +3,7 @@
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/format.h"
 #include "wrapsmith/package_model.h"
+#include "wrapsmith/pascal_text.h"
 #include "wrapsmith/wrapper_options.h"
 
 namespace wrapsmith {
@@ -53,7 +54,7 @@ Lines RegisterDeclaration() { return {"procedure Register;", ""}; }
 Lines RegisterBody(const TWrapperOptions& options) {
   Lines lines = {"procedure Register;", "begin"};
   for (const TWrappedPackage& package : *options.Packages) {
-    lines.push_back(rtl::Format("  RegisterComponents('%s', [%s]);", {options.ComponentPalette, package.ClassName}));
+    lines.push_back(rtl::Format("  RegisterComponents(%s, [%s]);", {PascalString(options.ComponentPalette), package.ClassName}));
   }
   lines.insert(lines.end(), {"end;", ""});
   return lines;

@@ -1,0 +1,122 @@
+// Every generated unit must be accepted by a Pascal compiler: units for the whole
+// sample dictionary, under each switch and identifier case, are compiled by Free
+// Pascal in Delphi mode against stub units of the names they use.
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "wrapsmith/generation_driver.h"
+#include "wrapsmith/package_catalog.h"
+#include "wrapsmith_fixture.h"
+
+using namespace wrapsmith;
+
+namespace {
+
+struct CompileResult {
+  int status;
+  std::string output;
+};
+
+CompileResult CompilePascal(const std::filesystem::path& unit, const std::filesystem::path& out_dir) {
+  const std::string command = "fpc -Mdelphi -vew -Fu'" + std::string(VELMORA_SOURCE_DIR) + "/tests/pascal' -FU'" +
+                              out_dir.string() + "' '" + unit.string() + "' 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {-1, "cannot run fpc"};
+  std::string output;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  return {::pclose(pipe), output};
+}
+
+// Every supported subprogram of every valid package of both schemas.
+std::vector<PackageSelection> EverythingSupported(TWrapperOptions& options) {
+  std::vector<PackageSelection> selection;
+  const TPackageCatalog catalog(options);
+  for (const CatalogPackage& package : catalog.Packages(true)) {
+    if (!package.Valid()) continue;
+    PackageSelection choice{package.QualifiedName(true), {}};
+    for (const auto& sub : catalog.Subprograms(choice.name, true)) {
+      if (sub.supported) choice.subprograms.push_back(sub.NodeText());
+    }
+    if (!choice.subprograms.empty()) selection.push_back(choice);
+  }
+  return selection;
+}
+
+struct OptionCase {
+  const char* name;
+  void (*apply)(TWrapperOptions&);
+};
+
+// The wizard's stored defaults, from which each case changes one thing.
+void Defaults(TWrapperOptions& o) {
+  o.IdentifierCase = 1;
+  o.RemoveUnderscores = true;
+  o.SetPrefixObjects(true);
+  o.SetPrefixParameters(false);
+  o.UseIntegers = true;
+  o.UseTimeStamps = true;
+  o.Overload = true;
+  o.GenerateWin32 = true;
+  o.GenerateComponents = true;
+  o.ComponentPalette = "Oracle Access";
+}
+
+const OptionCase kCases[] = {
+    {"Defaults", [](TWrapperOptions&) {}},
+    {"CaseUnchanged", [](TWrapperOptions& o) { o.IdentifierCase = 0; }},
+    {"CaseLower", [](TWrapperOptions& o) { o.IdentifierCase = 2; }},
+    {"CaseUpper", [](TWrapperOptions& o) { o.IdentifierCase = 3; }},
+    {"KeepUnderscores", [](TWrapperOptions& o) { o.RemoveUnderscores = false; }},
+    {"NoObjectPrefix", [](TWrapperOptions& o) { o.SetPrefixObjects(false); }},
+    {"ParameterPrefix", [](TWrapperOptions& o) { o.SetPrefixParameters(true); }},
+    {"Numbers", [](TWrapperOptions& o) { o.UseNumbers = true; }},
+    {"NoIntegers", [](TWrapperOptions& o) { o.UseIntegers = false; }},
+    {"NoTimeStamps", [](TWrapperOptions& o) { o.UseTimeStamps = false; }},
+    {"DataSets", [](TWrapperOptions& o) { o.UseDataSets = true; }},
+    {"Unicode", [](TWrapperOptions& o) { o.UseUnicode = true; }},
+    {"Variants", [](TWrapperOptions& o) { o.UseVariants = true; }},
+    {"NoOverload", [](TWrapperOptions& o) { o.Overload = false; }},
+    {"AllVersions", [](TWrapperOptions& o) { o.AllVersions = true; }},
+    {"DotNet", [](TWrapperOptions& o) { o.GenerateCLR = true, o.GenerateWin32 = false; }},
+    {"BothTargets", [](TWrapperOptions& o) { o.GenerateCLR = true, o.AllVersions = true; }},
+    {"NoComponents", [](TWrapperOptions& o) { o.GenerateComponents = false; }},
+    {"EverySwitchFlipped",
+     [](TWrapperOptions& o) {
+       o.IdentifierCase = 0, o.RemoveUnderscores = false, o.SetPrefixObjects(false), o.SetPrefixParameters(true);
+       o.UseNumbers = true, o.UseIntegers = false, o.UseTimeStamps = false, o.UseDataSets = true;
+       o.UseUnicode = true, o.UseVariants = true, o.Overload = false, o.AllVersions = true;
+     }},
+};
+
+class GeneratedUnitCompiles : public testing::TestWithParam<OptionCase> {};
+
+}  // namespace
+
+TEST_P(GeneratedUnitCompiles, WithFreePascal) {
+  testing_support::TempDir dir;
+  auto wrapper = testing_support::SampleWrapper();
+  TWrapperOptions& options = *wrapper->Options;
+  options.Session->Connect();
+  options.AllPackages = true;
+  Defaults(options);
+  GetParam().apply(options);
+  options.Directory = dir.path().string() + "/";
+  options.UnitName = "SampleWrap";
+  BuildModel(options, EverythingSupported(options));
+  std::vector<std::string> read_errors;
+  wrapper->OnReadError = [&](const TWrappedProcedure& p, const std::string& m) {
+    read_errors.push_back(p.ProcName + ": " + m);
+  };
+  options.UpdateTypeMaps();
+  ASSERT_TRUE(wrapper->Generate());
+  EXPECT_EQ(read_errors, std::vector<std::string>{});
+
+  const CompileResult result = CompilePascal(wrapper->FileName, dir.path());
+  EXPECT_EQ(result.status, 0) << result.output << "\n--- unit ---\n" << wrapper->UnitText();
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionMatrix, GeneratedUnitCompiles, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
