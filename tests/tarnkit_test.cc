@@ -58,8 +58,9 @@ class SampleDictionaryTest : public testing::Test {
 TEST_F(SampleDictionaryTest, UserPackageListHasNoOwnerColumnAndIsSortedByName) {
   query.SetSQL("SELECT object_name, status FROM user_objects WHERE object_type = 'PACKAGE' ORDER BY object_name");
   EXPECT_THAT(Rows(query, {"object_name", "status"}),
-              testing::ElementsAre("BROKEN_PKG|INVALID", "DEPT_PKG|VALID", "EMP_PKG|VALID", "LINE_PKG|VALID",
-                                   "LOB_PKG|VALID", "OBJ_PKG|VALID", "ORDER_PKG|VALID", "TYPES_PKG|VALID"));
+              testing::ElementsAre("BROKEN_PKG|INVALID", "DATE_TIME|VALID", "DEPT_PKG|VALID", "EMP_PKG|VALID",
+                                   "LINE_PKG|VALID", "LOB_PKG|VALID", "NAMING_PKG|VALID", "OBJ_PKG|VALID",
+                                   "ORDER_PKG|VALID", "TYPES_PKG|VALID"));
   query.SetSQL("SELECT * FROM user_objects");
   query.Open();
   EXPECT_EQ(query.FindField("owner"), nullptr);
@@ -70,7 +71,7 @@ TEST_F(SampleDictionaryTest, AllPackagesComeSortedByOwnerThenName) {
   query.SetSQL(
       "SELECT owner, object_name, status FROM all_objects WHERE object_type = 'PACKAGE' ORDER BY owner, object_name");
   const auto rows = Rows(query, {"owner", "object_name"});
-  ASSERT_EQ(rows.size(), 10u);
+  ASSERT_EQ(rows.size(), 12u);
   EXPECT_EQ(rows[0], "HR|HR_PKG");
   EXPECT_EQ(rows[1], "HR|PAYROLL_ADMINISTRATION_PKG");
   EXPECT_EQ(rows[2], "SCOTT|BROKEN_PKG");

@@ -37,7 +37,7 @@ class WrapsmithCliTest : public testing::Test {
 
 TEST_F(WrapsmithCliTest, ListShowsPackagesAndMarksUnsupportedSubprograms) {
   ASSERT_EQ(cli::RunList(args.connection, out, err), cli::kExitOk) << err.str();
-  EXPECT_THAT(out.str(), HasSubstr("BROKEN_PKG  INVALID\nDEPT_PKG  VALID\n  ADD_DEPT  supported\n"));
+  EXPECT_THAT(out.str(), HasSubstr("BROKEN_PKG  INVALID\nDATE_TIME  VALID\n  NOW  supported\nDEPT_PKG  VALID\n  ADD_DEPT  supported\n"));
   EXPECT_THAT(out.str(), HasSubstr("  GET_EMP:2  supported\n"));
   EXPECT_THAT(out.str(), HasSubstr("LINE_PKG  VALID\n  SAVE_FLAGS  unsupported\n  SAVE_LINES  unsupported\n"));
 }

@@ -54,6 +54,10 @@ INSERT INTO all_objects (owner, object_name, object_type, status) VALUES
   ('SCOTT', 'OBJ_PKG', 'PACKAGE BODY', 'VALID'),
   ('SCOTT', 'BROKEN_PKG', 'PACKAGE', 'INVALID'),
   ('SCOTT', 'BROKEN_PKG', 'PACKAGE BODY', 'INVALID'),
+  ('SCOTT', 'NAMING_PKG', 'PACKAGE', 'VALID'),
+  ('SCOTT', 'NAMING_PKG', 'PACKAGE BODY', 'VALID'),
+  ('SCOTT', 'DATE_TIME', 'PACKAGE', 'VALID'),
+  ('SCOTT', 'DATE_TIME', 'PACKAGE BODY', 'VALID'),
   ('SCOTT', 'EMP', 'TABLE', 'VALID'),
   ('SCOTT', 'DEPT', 'TABLE', 'VALID'),
   ('SCOTT', 'ADDRESS_T', 'TYPE', 'VALID'),
@@ -342,6 +346,93 @@ INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence,
 INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
   ('SCOTT', 'BROKEN_PKG', 'DO_WORK', NULL, 1, 0, 1, 'P_ID', 'NUMBER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER');
 
+-- SCOTT.NAMING_PKG.FORMAT overload 1
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'FORMAT', '1', 1, 0, 0, NULL, 'VARCHAR2', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'FORMAT', '1', 2, 0, 1, 'P_VALUE', 'VARCHAR2', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2');
+
+-- SCOTT.NAMING_PKG.FORMAT overload 2
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'FORMAT', '2', 1, 0, 0, NULL, 'VARCHAR2', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'FORMAT', '2', 2, 0, 1, 'P_VALUE', 'CHAR', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'CHAR');
+
+-- SCOTT.NAMING_PKG.FORMAT overload 3
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'FORMAT', '3', 1, 0, 0, NULL, 'VARCHAR2', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'FORMAT', '3', 2, 0, 1, 'P_VALUE', 'NUMBER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER');
+
+-- SCOTT.NAMING_PKG.FORMAT overload 4
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'FORMAT', '4', 1, 0, 0, NULL, 'VARCHAR2', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'FORMAT', '4', 2, 0, 1, 'P_VALUE', 'BINARY_INTEGER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'PLS_INTEGER');
+
+-- SCOTT.NAMING_PKG.STAMP overload 1
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'STAMP', '1', 1, 0, 1, 'P_WHEN', 'DATE', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'DATE');
+
+-- SCOTT.NAMING_PKG.STAMP overload 2
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'STAMP', '2', 1, 0, 1, 'P_WHEN', 'TIMESTAMP', 'IN', NULL, NULL, 6, 0, NULL, NULL, NULL, 'TIMESTAMP');
+
+-- SCOTT.NAMING_PKG.GET_VALUE
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'GET_VALUE', NULL, 1, 0, 0, NULL, 'VARCHAR2', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'GET_VALUE', NULL, 2, 0, 1, 'P_KEY', 'VARCHAR2', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'GET_VALUE', NULL, 3, 0, 2, 'RESULT', 'NUMBER', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER');
+
+-- SCOTT.NAMING_PKG.MEASURE
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'MEASURE', NULL, 1, 0, 1, 'LENGTH', 'NUMBER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER'),
+  ('SCOTT', 'NAMING_PKG', 'MEASURE', NULL, 2, 0, 2, 'HIGH', 'NUMBER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER'),
+  ('SCOTT', 'NAMING_PKG', 'MEASURE', NULL, 3, 0, 3, 'ADD_PARAM', 'VARCHAR2', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'MEASURE', NULL, 4, 0, 4, 'TRUE', 'PL/SQL BOOLEAN', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'BOOLEAN'),
+  ('SCOTT', 'NAMING_PKG', 'MEASURE', NULL, 5, 0, 5, 'P_ITEMS', 'PL/SQL TABLE', 'IN/OUT', NULL, NULL, NULL, 0, 'SCOTT', 'NAMING_PKG', 'ITEM_TAB', NULL),
+  ('SCOTT', 'NAMING_PKG', 'MEASURE', NULL, 6, 1, 1, NULL, 'VARCHAR2', 'IN/OUT', 20, NULL, NULL, 20, NULL, NULL, NULL, 'VARCHAR2');
+
+-- SCOTT.NAMING_PKG.SAVE_DOC
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'SAVE_DOC', NULL, 1, 0, 1, 'P_DOC', 'PL/SQL RECORD', 'IN', NULL, NULL, NULL, 0, 'SCOTT', 'NAMING_PKG', 'DOC_REC', NULL),
+  ('SCOTT', 'NAMING_PKG', 'SAVE_DOC', NULL, 2, 1, 1, 'SOURCE', 'VARCHAR2', 'IN', 100, NULL, NULL, 100, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'SAVE_DOC', NULL, 3, 1, 2, 'LTCLOB', 'CLOB', 'IN', 4000, NULL, NULL, 0, NULL, NULL, NULL, 'CLOB'),
+  ('SCOTT', 'NAMING_PKG', 'SAVE_DOC', NULL, 4, 1, 3, 'ASSIGN', 'VARCHAR2', 'IN', 10, NULL, NULL, 10, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'SAVE_DOC', NULL, 5, 1, 4, 'FBODY', 'BLOB', 'IN', 4000, NULL, NULL, 0, NULL, NULL, NULL, 'BLOB'),
+  ('SCOTT', 'NAMING_PKG', 'SAVE_DOC', NULL, 6, 1, 5, 'BODY', 'BLOB', 'IN', 4000, NULL, NULL, 0, NULL, NULL, NULL, 'BLOB'),
+  ('SCOTT', 'NAMING_PKG', 'SAVE_DOC', NULL, 7, 1, 6, 'VALUE', 'VARCHAR2', 'IN', 10, NULL, NULL, 10, NULL, NULL, NULL, 'VARCHAR2');
+
+-- SCOTT.NAMING_PKG.EXEC_PROC
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'EXEC_PROC', NULL, 0, 0, 1, NULL, NULL, 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL);
+
+-- SCOTT.NAMING_PKG.ADD_PARAM overload 1
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'ADD_PARAM', '1', 1, 0, 1, 'P_NAME', 'VARCHAR2', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2');
+
+-- SCOTT.NAMING_PKG.ADD_PARAM overload 2
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'ADD_PARAM', '2', 1, 0, 1, 'P_ID', 'NUMBER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER');
+
+-- SCOTT.NAMING_PKG.GET_ITEM overload 1
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'GET_ITEM', '1', 1, 0, 1, 'P_ID', 'NUMBER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER');
+
+-- SCOTT.NAMING_PKG.GET_ITEM overload 2
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'GET_ITEM', '2', 1, 0, 1, 'P_NAME', 'VARCHAR2', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2');
+
+-- SCOTT.NAMING_PKG.GETITEM
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'GETITEM', NULL, 1, 0, 1, 'P_ID', 'NUMBER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER');
+
+-- SCOTT.NAMING_PKG.O'NEIL
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'NAMING_PKG', 'O''NEIL', NULL, 1, 0, 1, 'P_O''KEY', 'VARCHAR2', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'VARCHAR2'),
+  ('SCOTT', 'NAMING_PKG', 'O''NEIL', NULL, 2, 0, 2, '$$', 'NUMBER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER'),
+  ('SCOTT', 'NAMING_PKG', 'O''NEIL', NULL, 3, 0, 3, '##', 'NUMBER', 'IN', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER');
+
+-- SCOTT.DATE_TIME.NOW
+INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
+  ('SCOTT', 'DATE_TIME', 'NOW', NULL, 1, 0, 0, NULL, 'DATE', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'DATE');
+
 -- HR.HR_PKG.FIND_EMPLOYEE
 INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
   ('HR', 'HR_PKG', 'FIND_EMPLOYEE', NULL, 1, 0, 0, NULL, 'NUMBER', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'NUMBER'),
@@ -376,6 +467,7 @@ INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence,
 -- HR.PAYROLL_ADMINISTRATION_PKG.LAST_RUN
 INSERT INTO all_arguments (owner, package_name, object_name, overload, sequence, data_level, position, argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner, type_name, type_subname, pls_type) VALUES
   ('HR', 'PAYROLL_ADMINISTRATION_PKG', 'LAST_RUN', NULL, 1, 0, 0, NULL, 'DATE', 'OUT', NULL, NULL, NULL, 0, NULL, NULL, NULL, 'DATE');
+
 
 -- Indexes for the queries the generator and the package list make.
 CREATE INDEX all_arguments_by_package ON all_arguments (owner, package_name, object_name, sequence);

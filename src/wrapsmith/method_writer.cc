@@ -188,7 +188,7 @@ void TPackageWrapper::AddFormalParameter(const std::string& expr, const std::str
     mode = "";
   }
   ParamsText += (ParamsText.empty() ? "" : "; ") + mode + expr + ": " + type_text;
-  param_types_ += rtl::LowerCase(mode + type_text) + ";";
+  param_types_ += rtl::LowerCase(type_text) + ";";  // modes alone do not tell overloads apart
 }
 
 }  // namespace wrapsmith
