@@ -134,3 +134,19 @@ TEST(WrapsmithCommand, HelpDocumentsTheExitStatuses) {
   const std::string bad = std::string(WRAPSMITH_BINARY) + " generate --bogus 2>/dev/null";
   EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
 }
+
+TEST_F(WrapsmithCliTest, UnreadableSubprogramsAreReportedAndTheRunGoesOn) {
+  args.connection = {testing_support::FixturePath("dictionary_reader_cases.sql").string(), "tester", "", false};
+  args.packages = {"BAD_PKG"};
+  ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
+  std::vector<std::string> lines;
+  std::istringstream in(err.str());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_THAT(lines, testing::UnorderedElementsAre(
+                         "wrapsmith: BAD_PKG.HALF_RECORD left out: Table type BAD_PKG.ITEM_TAB has 2 element rows "
+                         "instead of one",
+                         "wrapsmith: BAD_PKG.SELF_REC left out: Type BAD_PKG.NODE_REC contains itself",
+                         "wrapsmith: BAD_PKG.TWO_ELEMENTS left out: Table type BAD_PKG.TWIN_TAB has 2 element rows "
+                         "instead of one"));
+  EXPECT_THAT(ReadTextFile(dir / "ScottWrap.pas"), HasSubstr("procedure WholeRecord("));
+}

@@ -1,5 +1,8 @@
 #include "cli/wrapsmith_commands.h"
 
+#include <unistd.h>
+
+#include <iostream>
 #include <ostream>
 #include <stdexcept>
 
@@ -124,6 +127,34 @@ void CopyChoices(const GenerateArgs& args, TWrapperOptions& options) {
   options.ImagesDirectory = args.images_dir;
 }
 
+std::string SubprogramName(const wrapsmith::TWrappedProcedure& procedure) {
+  std::string name = procedure.Collection->Package->Name + "." + procedure.ProcName;
+  if (procedure.OverloadNo > 0) name += ":" + std::to_string(procedure.OverloadNo);
+  return name;
+}
+
+bool g_progress_shown = false;
+
+// Clears the progress line, if one is shown.
+void EndProgress(std::ostream& err) {
+  if (g_progress_shown) err << "\r\033[K" << std::flush;
+  g_progress_shown = false;
+}
+
+// Unreadable subprograms are reported and left out; on a terminal each subprogram is
+// shown as it is read.
+void ReportOnTerminal(wrapsmith::TPackageWrapper& wrapper, std::ostream& err) {
+  wrapper.OnReadError = [&err](const wrapsmith::TWrappedProcedure& procedure, const std::string& message) {
+    EndProgress(err);
+    err << "wrapsmith: " << SubprogramName(procedure) << " left out: " << message << "\n";
+  };
+  if (&err != &std::cerr || !::isatty(STDERR_FILENO)) return;
+  wrapper.OnProgress = [&err](const wrapsmith::TWrappedProcedure& procedure, std::size_t index, std::size_t count) {
+    err << "\r\033[K[" << index + 1 << "/" << count << "] " << SubprogramName(procedure) << std::flush;
+    g_progress_shown = true;
+  };
+}
+
 bool ImagesWanted(const TWrapperOptions& options) {
   return options.GenerateCLR && options.GenerateComponents && options.GenerateResFiles;
 }
@@ -150,8 +181,10 @@ int Generate(const GenerateArgs& args, wrapsmith::TPackageWrapper& wrapper, Term
     if (!wrapsmith::EnsureImageDir(options, "", prompter)) return kExitFailed;
     if (options.AllVersions && !wrapsmith::EnsureImageDir(options, "/Delphi8", prompter)) return kExitFailed;
   }
+  ReportOnTerminal(wrapper, err);
   options.UpdateTypeMaps();
   wrapper.Generate();
+  EndProgress(err);
   out << "Wrote " << wrapper.FileName << "\n";
   return kExitOk;
 }
