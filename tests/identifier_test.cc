@@ -43,7 +43,7 @@ TEST(MakeIdentifier, ConvertsNames) {
 }
 
 TEST(MakeIdentifier, CollisionsGainTheFirstFreeNumber) {
-  rtl::StringList used;
+  wrapsmith::TUsedNames used;
   auto make = [&](const char* name, std::uint8_t mode, const char* prefix) {
     return TIdentifierUtils::MakeIdentifier(name, mode, false, prefix, &used, true);
   };
@@ -52,15 +52,15 @@ TEST(MakeIdentifier, CollisionsGainTheFirstFreeNumber) {
   EXPECT_EQ(make("pkg", 1, "T"), "TPkg2");
   EXPECT_EQ(make("begin", 0, ""), "begin_");
   EXPECT_EQ(make("BEGIN", 0, ""), "BEGIN1");  // the number follows the text, not the "_"
-  EXPECT_EQ(used.Count(), 5u);
+  EXPECT_EQ(used.Added().size(), 5u);
   EXPECT_EQ(TIdentifierUtils::MakeIdentifier("PKG", 1, false, "T", nullptr, true), "TPkg");  // nothing recorded
-  EXPECT_EQ(used.Count(), 5u);
+  EXPECT_EQ(used.Added().size(), 5u);
 }
 
 TEST(MakeIdentifier, ClassRegistryCheckAvoidsRegisteredClasses) {
   rtl::ClearClassRegistry();
   rtl::RegisterClass("TEmpPkg", {});
-  rtl::StringList used;
+  wrapsmith::TUsedNames used;
   EXPECT_EQ(TIdentifierUtils::MakeIdentifier("EMP_PKG", 1, true, "T", &used, true), "TEmpPkg1");
   EXPECT_EQ(TIdentifierUtils::MakeIdentifier("EMP_PKG", 1, false, "T", &used, true), "TEmpPkg");
   rtl::ClearClassRegistry();

@@ -35,7 +35,7 @@ bool NeedsServiceContext(const TPlSqlTypeDef& record) {
 class ArgumentReader {
  public:
   ArgumentReader(TPackageWrapper& wrapper, tarnkit::TTarnQuery& query)
-      : wrapper_(wrapper), options_(*wrapper.Options), query_(query) {
+      : wrapper_(wrapper), options_(*wrapper.Options), query_(query), user_(options_.NormalizedUserName()) {
     level_ = &query.FieldByName("data_level");
     argument_name_ = &query.FieldByName("argument_name");
     data_type_ = &query.FieldByName("data_type");
@@ -68,6 +68,7 @@ class ArgumentReader {
   const TTarnField* char_length_;
   const TTarnField* type_name_;
   const TTarnField* type_subname_;
+  const std::string user_;
   std::vector<const TPlSqlTypeDef*> reading_;  // definitions whose members are being read
 };
 
@@ -78,7 +79,7 @@ std::string ArgumentReader::QualifiedTypeName() {
   }
   if (name.empty()) return name;
   const std::string owner = query_.FieldByName("type_owner").AsString();
-  if (!owner.empty() && (options_.AllPackages || owner != options_.NormalizedUserName())) name = owner + "." + name;
+  if (!owner.empty() && (options_.AllPackages || owner != user_)) name = owner + "." + name;
   return name;
 }
 
@@ -179,7 +180,7 @@ struct ReaderSnapshot {
         record_counter(wrapper.RecordTypeCounter),
         table_counter(wrapper.TableTypeCounter),
         class_count(wrapper.Options->Packages->ClassCount),
-        class_names(wrapper.Options->Packages->ClassNames.Count()) {}
+        class_names(wrapper.Options->Packages->ClassNames.Added().size()) {}
 
   void Restore(TPackageWrapper& wrapper) const {
     wrapper.TypeDefs.resize(type_defs);
@@ -187,7 +188,7 @@ struct ReaderSnapshot {
     wrapper.TableTypeCounter = table_counter;
     TWrappedPackages& packages = *wrapper.Options->Packages;
     packages.ClassCount = class_count;
-    while (packages.ClassNames.Count() > class_names) packages.ClassNames.Delete(packages.ClassNames.Count() - 1);
+    packages.ClassNames.TruncateTo(class_names);
   }
 
   std::size_t type_defs;
@@ -221,7 +222,7 @@ void ReadArguments(TPackageWrapper& wrapper, TWrappedProcedure& procedure) {
     ArgumentReader(wrapper, query).ReadLevel(0, procedure.Parameters);
   } catch (...) {
     procedure.Parameters.Clear();
-    ResetParameterNames(procedure.Parameters.UsedNames);
+    procedure.Parameters.UsedNames.Clear();
     snapshot.Restore(wrapper);
     throw;
   }

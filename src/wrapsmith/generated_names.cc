@@ -1,9 +1,7 @@
 #include "wrapsmith/generated_names.h"
 
-#include <algorithm>
 #include <array>
 
-#include "platform/rtl/ascii.h"
 #include "wrapsmith/field_types.h"
 
 namespace wrapsmith {
@@ -32,31 +30,44 @@ constexpr std::array<std::string_view, 32> kTypeNames = {
     "TPersistent", "Exception"};
 
 template <std::size_t N>
-void AddAll(rtl::StringList& list, const std::array<std::string_view, N>& names) {
-  for (std::string_view name : names) list.Add(std::string(name));
+void AddAll(TUsedNames::FixedSet& set, const std::array<std::string_view, N>& names) {
+  for (std::string_view name : names) set.insert(TUsedNames::Fold(name));
 }
 
 }  // namespace
 
-void ResetParameterNames(rtl::StringList& used_names) {
-  used_names.Clear();
-  AddAll(used_names, kScopeNames);
-  AddAll(used_names, kBodyNames);
-  AddAll(used_names, kTypeNames);
-  for (int code = 0; code <= ft::XML; ++code) {
-    const std::string name = FieldTypeName(static_cast<FieldTypeCode>(code));
-    if (name.rfind("ft", 0) == 0 && !used_names.Contains(name)) used_names.Add(name);
-  }
-  for (ParamTypeCode code = pt::Unknown; code <= pt::Result; ++code) used_names.Add(ParamTypeName(code));
+const TUsedNames::FixedSet& ParameterScopeNames() {
+  static const TUsedNames::FixedSet names = [] {
+    TUsedNames::FixedSet set;
+    AddAll(set, kScopeNames);
+    AddAll(set, kBodyNames);
+    AddAll(set, kTypeNames);
+    for (int code = 0; code <= ft::XML; ++code) {
+      const std::string name = FieldTypeName(static_cast<FieldTypeCode>(code));
+      if (name.rfind("ft", 0) == 0) set.insert(TUsedNames::Fold(name));
+    }
+    for (ParamTypeCode code = pt::Unknown; code <= pt::Result; ++code) set.insert(TUsedNames::Fold(ParamTypeName(code)));
+    return set;
+  }();
+  return names;
 }
 
-void ResetMethodNames(rtl::StringList& used_names) {
-  used_names.Clear();
-  AddAll(used_names, kMemberNames);
+const TUsedNames::FixedSet& MethodScopeNames() {
+  static const TUsedNames::FixedSet names = [] {
+    TUsedNames::FixedSet set;
+    AddAll(set, kMemberNames);
+    return set;
+  }();
+  return names;
 }
 
 bool IsTypeNameOfUnit(std::string_view name) {
-  return std::any_of(kTypeNames.begin(), kTypeNames.end(), [&](std::string_view t) { return rtl::SameText(t, name); });
+  static const TUsedNames::FixedSet names = [] {
+    TUsedNames::FixedSet set;
+    AddAll(set, kTypeNames);
+    return set;
+  }();
+  return names.count(TUsedNames::Fold(name)) > 0;
 }
 
 }  // namespace wrapsmith

@@ -2,21 +2,21 @@
 
 #include <string_view>
 
-#include "platform/rtl/string_list.h"
+#include "wrapsmith/used_names.h"
 
 namespace wrapsmith {
 
 // Names that generated code uses itself, which the identifiers made from dictionary
 // names must not hide.
 
-// Starts an argument or record-member scope: "Value", "Result", "Self",
+// Taken in every argument and record-member scope: "Value", "Result", "Self",
 // "KeepReferences", "OCISvcCtx", "AOCISvcCtx", "ParentRecordList", then the routines,
 // constants and types that method bodies and record methods call or name.
-void ResetParameterNames(rtl::StringList& used_names);
+const TUsedNames::FixedSet& ParameterScopeNames();
 
-// Starts a class's method scope with the members of TCustomTarnPackage that the
+// Taken in every class's method scope: the members of TCustomTarnPackage that the
 // constructor and the method bodies call.
-void ResetMethodNames(rtl::StringList& used_names);
+const TUsedNames::FixedSet& MethodScopeNames();
 
 // Whether the unit refers to a type of this name (letter case ignored), so that no
 // generated class may take it.

@@ -1,7 +1,7 @@
 #include "wrapsmith/identifier_utils.h"
 
-#include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/class_registry.h"
@@ -52,7 +52,7 @@ std::string ConvertCharacters(std::string_view name, std::uint8_t case_mode, boo
 
 // A class name is also taken when a class is registered under it, or when the unit
 // refers to a type of that name.
-bool IsTaken(const std::string& candidate, const rtl::StringList& used_names, bool check_class_registry) {
+bool IsTaken(const std::string& candidate, const TUsedNames& used_names, bool check_class_registry) {
   return used_names.Contains(candidate) ||
          (check_class_registry && (rtl::GetClass(candidate) != nullptr || IsTypeNameOfUnit(candidate)));
 }
@@ -68,7 +68,7 @@ TIdentifierUtils::CharClass TIdentifierUtils::ClassifyChar(char32_t c) {
 }
 
 std::string TIdentifierUtils::MakeIdentifier(std::string_view name, std::uint8_t case_mode, bool check_class_registry,
-                                             std::string_view prefix, rtl::StringList* used_names,
+                                             std::string_view prefix, TUsedNames* used_names,
                                              bool remove_underscores) {
   std::string text = std::string(prefix) + ConvertCharacters(name, case_mode, remove_underscores);
   if (text.empty()) text = "_";  // a name without letters or digits still needs an identifier
@@ -80,8 +80,8 @@ std::string TIdentifierUtils::MakeIdentifier(std::string_view name, std::uint8_t
 }
 
 bool TIdentifierUtils::IsReservedWord(std::string_view text) {
-  const std::string lower = rtl::LowerCase(text);
-  return std::find(kReservedWords.begin(), kReservedWords.end(), lower) != kReservedWords.end();
+  static const std::unordered_set<std::string_view> words(kReservedWords.begin(), kReservedWords.end());
+  return text.size() <= 14 && words.count(rtl::LowerCase(text)) > 0;  // "resourcestring" is the longest
 }
 
 std::optional<std::string> TIdentifierUtils::IdentifierProblem(std::string_view text) {

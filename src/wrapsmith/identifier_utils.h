@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/rtl/string_list.h"
+#include "wrapsmith/used_names.h"
 
 namespace rtl {
 class Prompter;
@@ -32,7 +32,7 @@ class TIdentifierUtils {
   // the class registry knows when `check_class_registry` is set, gains the first free
   // number, and the result is recorded in `used_names`.
   static std::string MakeIdentifier(std::string_view name, std::uint8_t case_mode, bool check_class_registry,
-                                    std::string_view prefix, rtl::StringList* used_names, bool remove_underscores);
+                                    std::string_view prefix, TUsedNames* used_names, bool remove_underscores);
 
   static bool IsReservedWord(std::string_view text);
 

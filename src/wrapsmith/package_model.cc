@@ -35,12 +35,10 @@ TParameter& TParameter::TableElementParam() const {
 // --- TParameters
 
 TParameters::TParameters(TWrapperOptions* options, bool for_procedure, bool table_element)
-    : ForProcedure(for_procedure), Options(options), TableElement(table_element) {
-  ResetParameterNames(UsedNames);
-}
+    : ForProcedure(for_procedure), Options(options), TableElement(table_element) {}
 
 void TParameters::UpdateNames() {
-  ResetParameterNames(UsedNames);
+  UsedNames.Clear();
   const std::string prefix = ForProcedure ? Options->ParameterPrefix : "";
   bool has_result = false;
   for (TParameter& p : *this) {
@@ -89,7 +87,7 @@ TWrappedProcedures::TWrappedProcedures(TWrappedPackage* package)
     : Options(package->Collection->Options), Package(package) {}
 
 void TWrappedProcedures::UpdateNames() {
-  ResetMethodNames(MethodNames);
+  MethodNames.Clear();
   for (TWrappedProcedure& proc : *this) {
     proc.Numbered = false;
     const bool same_name = proc.OverloadNo > 0 && Options->Overload;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/string_list.h"
 #include "wrapsmith/field_types.h"
 #include "wrapsmith/generated_names.h"
 
@@ -94,7 +93,7 @@ class TParameters : public TOwnedCollection<TParameter> {
   bool ForProcedure;
   TWrapperOptions* Options;  // not owned
   bool TableElement;
-  rtl::StringList UsedNames;
+  TUsedNames UsedNames{&ParameterScopeNames()};
 
   TParameter& Add() { return Append(std::make_unique<TParameter>(this)); }
   // Names every parameter afresh in this scope.
@@ -149,7 +148,7 @@ class TWrappedProcedures : public TOwnedCollection<TWrappedProcedure> {
  public:
   explicit TWrappedProcedures(TWrappedPackage* package);
 
-  rtl::StringList MethodNames;
+  TUsedNames MethodNames{&MethodScopeNames()};
   TWrapperOptions* Options;  // not owned
   TWrappedPackage* Package;  // not owned: the owner
 
@@ -174,7 +173,7 @@ class TWrappedPackages : public TOwnedCollection<TWrappedPackage> {
  public:
   explicit TWrappedPackages(TWrapperOptions* options) : Options(options) {}
 
-  rtl::StringList ClassNames;
+  TUsedNames ClassNames;
   TWrapperOptions* Options;  // not owned
   int ClassCount = 0;
 

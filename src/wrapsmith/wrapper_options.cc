@@ -148,7 +148,7 @@ TPlSqlTypeMap TWrapperOptions::FindPlSqlType(std::string_view name) const {
 
 std::string TWrapperOptions::NormalizedUserName() const { return Session->SchemaName(); }
 
-std::string TWrapperOptions::GetIdentifier(std::string_view name, rtl::StringList* used_names,
+std::string TWrapperOptions::GetIdentifier(std::string_view name, TUsedNames* used_names,
                                            std::string_view prefix) const {
   return TIdentifierUtils::MakeIdentifier(name, IdentifierCase, false, prefix, used_names, RemoveUnderscores);
 }
@@ -158,7 +158,7 @@ std::string TWrapperOptions::GetClassIdentifier(std::string_view name) const {
                                           RemoveUnderscores);
 }
 
-std::string TWrapperOptions::GetPlainIdentifier(std::string_view name, rtl::StringList* used_names) const {
+std::string TWrapperOptions::GetPlainIdentifier(std::string_view name, TUsedNames* used_names) const {
   return TIdentifierUtils::MakeIdentifier(name, kCaseUnchanged, false, "", used_names, false);
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/rtl/string_list.h"
+#include "wrapsmith/used_names.h"
 #include "wrapsmith/type_maps.h"
 
 namespace tarnkit {
@@ -71,9 +71,9 @@ class TWrapperOptions {
   // The session's user name as the dictionary spells the schema.
   std::string NormalizedUserName() const;
 
-  std::string GetIdentifier(std::string_view name, rtl::StringList* used_names, std::string_view prefix) const;
+  std::string GetIdentifier(std::string_view name, TUsedNames* used_names, std::string_view prefix) const;
   std::string GetClassIdentifier(std::string_view name) const;
-  std::string GetPlainIdentifier(std::string_view name, rtl::StringList* used_names) const;
+  std::string GetPlainIdentifier(std::string_view name, TUsedNames* used_names) const;
 
  private:
   void BuildDataTypeMap();

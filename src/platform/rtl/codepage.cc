@@ -1,7 +1,6 @@
 #include "platform/rtl/codepage.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace rtl {
 namespace {
@@ -18,13 +17,13 @@ char32_t ByteToCodePoint(unsigned char byte) {
   return byte;
 }
 
-const std::unordered_map<char32_t, unsigned char>& ReverseTable() {
-  static const auto table = [] {
-    std::unordered_map<char32_t, unsigned char> map;
-    for (int b = 0; b < 256; ++b) map[ByteToCodePoint(static_cast<unsigned char>(b))] = static_cast<unsigned char>(b);
-    return map;
-  }();
-  return table;
+// The byte for a code point, or -1 when the code page has none.
+int CodePointToByte(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) return static_cast<int>(cp);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == cp) return static_cast<int>(0x80 + i);
+  }
+  return -1;
 }
 
 int SequenceLength(unsigned char lead) {
@@ -76,13 +75,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string ToCodePage(std::string_view utf8) {
-  const auto& reverse = ReverseTable();
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
-    const char32_t cp = NextCodePoint(utf8, pos);
-    const auto it = reverse.find(cp);
-    out += it == reverse.end() ? '?' : static_cast<char>(it->second);
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      out += utf8[pos++];
+      continue;
+    }
+    const int byte = CodePointToByte(NextCodePoint(utf8, pos));
+    out += byte < 0 ? '?' : static_cast<char>(byte);
   }
   return out;
 }

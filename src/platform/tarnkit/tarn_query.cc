@@ -52,18 +52,24 @@ std::string OracleMessage(const std::string& sqlite_message) {
 
 }  // namespace
 
-void TTarnField::Load(sqlite3_stmt* stmt, int index) {
-  is_null_ = sqlite3_column_type(stmt, index) == SQLITE_NULL;
-  if (is_null_) return SetNull();
-  const auto* text = sqlite3_column_text(stmt, index);
-  text_.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
-  integer_ = sqlite3_column_int64(stmt, index);
+sqlite3_stmt* TTarnField::Row() const { return query_->eof_ ? nullptr : query_->stmt_; }
+
+bool TTarnField::IsNull() const {
+  sqlite3_stmt* row = Row();
+  return !row || sqlite3_column_type(row, index_) == SQLITE_NULL;
 }
 
-void TTarnField::SetNull() {
-  is_null_ = true;
-  text_.clear();
-  integer_ = 0;
+std::string TTarnField::AsString() const {
+  sqlite3_stmt* row = Row();
+  if (!row) return {};
+  const auto* text = sqlite3_column_text(row, index_);
+  if (!text) return {};
+  return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(row, index_)));
+}
+
+long long TTarnField::AsInteger() const {
+  sqlite3_stmt* row = Row();
+  return row ? sqlite3_column_int64(row, index_) : 0;
 }
 
 TTarnQuery::TTarnQuery(TTarnSession* session) : session_(session) {}
@@ -87,12 +93,10 @@ TTarnParam& TTarnQuery::ParamByName(std::string_view name) {
 void TTarnQuery::Open() {
   Close();
   if (!session_ || !session_->Connected()) throw ETarnError("ORA-03114: not connected to ORACLE");
-  sqlite3* db = session_->Handle();
-  if (sqlite3_prepare_v2(db, sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, nullptr) != SQLITE_OK) {
-    RaiseSqlError(sqlite3_errcode(db));
-  }
+  stmt_ = session_->Prepare(sql_);
+  if (!stmt_) RaiseSqlError(sqlite3_errcode(session_->Handle()));
   Bind();
-  for (int i = 0; i < sqlite3_column_count(stmt_); ++i) fields_.emplace_back(sqlite3_column_name(stmt_, i));
+  for (int i = 0; i < sqlite3_column_count(stmt_); ++i) fields_.emplace_back(sqlite3_column_name(stmt_, i), this, i);
   Step();
 }
 
@@ -115,10 +119,8 @@ void TTarnQuery::Bind() {
 void TTarnQuery::Step() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) {
-    for (int i = 0; i < FieldCount(); ++i) fields_[static_cast<std::size_t>(i)].Load(stmt_, i);
     eof_ = false;
   } else if (rc == SQLITE_DONE) {
-    for (auto& f : fields_) f.SetNull();
     eof_ = true;
   } else {
     RaiseSqlError(rc);
@@ -136,7 +138,7 @@ void TTarnQuery::Next() {
 }
 
 void TTarnQuery::Close() {
-  if (stmt_) sqlite3_finalize(stmt_);
+  if (stmt_) session_->Release(sql_, stmt_);
   stmt_ = nullptr;
   fields_.clear();
   eof_ = true;

@@ -11,6 +11,7 @@ struct sqlite3_stmt;
 namespace tarnkit {
 
 class TTarnSession;
+class TTarnQuery;
 
 // A named parameter of a query (":packagename"), bound as a string or an integer.
 class TTarnParam {
@@ -29,24 +30,22 @@ class TTarnParam {
   bool is_integer_ = false;
 };
 
-// A column of the query's current row. NULL reads as the empty string or 0.
+// A column of the query's current row, read when asked for. NULL reads as the empty
+// string or 0, and so does every column once the query is at its end.
 class TTarnField {
  public:
-  explicit TTarnField(std::string name) : name_(std::move(name)) {}
+  TTarnField(std::string name, const TTarnQuery* query, int index) : name_(std::move(name)), query_(query), index_(index) {}
   const std::string& FieldName() const { return name_; }
-  bool IsNull() const { return is_null_; }
-  const std::string& AsString() const { return text_; }
-  long long AsInteger() const { return integer_; }
-
-  // Loads the value of column `index` of the statement's current row.
-  void Load(sqlite3_stmt* stmt, int index);
-  void SetNull();
+  bool IsNull() const;
+  std::string AsString() const;
+  long long AsInteger() const;
 
  private:
+  sqlite3_stmt* Row() const;
+
   std::string name_;
-  std::string text_;
-  long long integer_ = 0;
-  bool is_null_ = true;
+  const TTarnQuery* query_;  // not owned: the query the field belongs to
+  int index_;
 };
 
 // A forward-only query on a session: rows come in the order the SQL text asks for.
@@ -82,6 +81,8 @@ class TTarnQuery {
   int FieldCount() const { return static_cast<int>(fields_.size()); }
 
  private:
+  friend class TTarnField;
+
   void Bind();
   void Step();
   [[noreturn]] void RaiseSqlError(int rc);

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tarnkit {
 
@@ -42,11 +44,19 @@ class TTarnSession {
 
   // For queries: the open database; nullptr when disconnected.
   sqlite3* Handle() const { return db_; }
+  // For queries: a prepared statement of the SQL text, reused from earlier queries of
+  // the same text where one is free; nullptr with the database's error on failure.
+  sqlite3_stmt* Prepare(const std::string& sql);
+  // Takes a statement back for reuse.
+  void Release(const std::string& sql, sqlite3_stmt* stmt);
   // Appends the dictionary's name to a message, so errors say which file they concern.
   std::string WithDictionary(const std::string& message) const;
 
  private:
+  void FinalizeStatements();
+
   sqlite3* db_ = nullptr;
+  std::map<std::string, std::vector<sqlite3_stmt*>> free_statements_;
 };
 
 }  // namespace tarnkit

@@ -1,0 +1,115 @@
+// The generator against one plain SELECT of the same argument rows: a unit for a
+// synthetic schema of 5,000 and 10,000 subprograms. The generator's cost should grow
+// linearly and stay within a few times the plain SELECT.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "synthetic_dictionary.h"
+#include "wrapsmith/generation_driver.h"
+#include "wrapsmith/package_model.h"
+#include "wrapsmith/package_wrapper.h"
+#include "wrapsmith/wrapper_options.h"
+#include "platform/tarnkit/tarn_session.h"
+
+namespace {
+
+std::filesystem::path WorkFolder() {
+  static const auto folder = [] {
+    auto path = std::filesystem::temp_directory_path() / ("wrapsmith-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
+std::string Dictionary(int subprograms) {
+  static std::map<int, std::string> made;
+  auto& path = made[subprograms];
+  if (path.empty()) {
+    path = (WorkFolder() / ("dict" + std::to_string(subprograms) + ".db")).string();
+    bench::WriteSyntheticDictionary(path, subprograms);
+  }
+  return path;
+}
+
+std::map<std::string, double> g_seconds;  // per benchmark, mean seconds per iteration
+
+void PlainSelect(benchmark::State& state) {
+  const std::string path = Dictionary(static_cast<int>(state.range(0)));
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM all_arguments WHERE owner = 'BENCH' ORDER BY package_name, object_name, sequence",
+                       -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c) bytes += sqlite3_column_bytes(stmt, c);
+    }
+    sqlite3_finalize(stmt);
+  }
+  benchmark::DoNotOptimize(bytes);
+  sqlite3_close(db);
+}
+
+void Generate(benchmark::State& state) {
+  const int subprograms = static_cast<int>(state.range(0));
+  const std::string path = Dictionary(subprograms);
+  wrapsmith::TPackageWrapper wrapper;
+  wrapsmith::TWrapperOptions& options = *wrapper.Options;
+  options.Session->Server = path;
+  options.Session->Username = "bench";
+  options.IdentifierCase = 1;
+  options.RemoveUnderscores = true;
+  options.SetPrefixObjects(true);
+  options.UseTimeStamps = true;
+  options.GenerateWin32 = true;
+  options.GenerateComponents = true;
+  options.ComponentPalette = "Oracle Access";
+  options.Directory = WorkFolder().string() + "/";
+  options.UnitName = "BenchWrap";
+  std::vector<wrapsmith::PackageSelection> selection;
+  for (int s = 0; s < subprograms; ++s) {
+    if (s % 100 == 0) selection.push_back({"PKG_" + std::to_string(s / 100), {}});
+    selection.back().subprograms.push_back("PROC_" + std::to_string(s));
+  }
+  wrapsmith::BuildModel(options, selection);
+  options.UpdateTypeMaps();
+  for (auto _ : state) wrapper.Generate();
+  state.counters["us_per_subprogram"] = benchmark::Counter(
+      static_cast<double>(subprograms), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(PlainSelect)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Generate)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's mean time so the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) g_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e3;
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  for (int n : {5000, 10000}) {
+    const double generate = g_seconds["Generate/" + std::to_string(n)];
+    const double select = g_seconds["PlainSelect/" + std::to_string(n)];
+    if (select > 0) std::printf("%d subprograms: generator / plain SELECT = %.2f\n", n, generate / select);
+  }
+  const double small = g_seconds["Generate/5000"];
+  if (small > 0) std::printf("twice the schema takes %.2f times as long\n", g_seconds["Generate/10000"] / small);
+  std::filesystem::remove_all(WorkFolder());
+}
