@@ -10,6 +10,7 @@
 #include <map>
 
 #include "synthetic_dictionary.h"
+#include "wrapsmith/argument_reader.h"
 #include "wrapsmith/generation_driver.h"
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/package_wrapper.h"
@@ -78,21 +79,52 @@ void Generate(benchmark::State& state) {
     if (s % 100 == 0) selection.push_back({"PKG_" + std::to_string(s / 100), {}});
     selection.back().subprograms.push_back("PROC_" + std::to_string(s));
   }
-  wrapsmith::BuildModel(options, selection);
-  options.UpdateTypeMaps();
-  for (auto _ : state) wrapper.Generate();
+  // A run starts from a fresh model, as the wizard's Generate does.
+  for (auto _ : state) {
+    wrapsmith::BuildModel(options, selection);
+    options.UpdateTypeMaps();
+    wrapper.Generate();
+  }
   state.counters["us_per_subprogram"] = benchmark::Counter(
       static_cast<double>(subprograms), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(PlainSelect)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Generate)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The reading part alone: one argument query per subprogram, rows into the model.
+void ReadArgumentsOnly(benchmark::State& state) {
+  const int subprograms = static_cast<int>(state.range(0));
+  wrapsmith::TPackageWrapper wrapper;
+  wrapsmith::TWrapperOptions& options = *wrapper.Options;
+  options.Session->Server = Dictionary(subprograms);
+  options.Session->Username = "bench";
+  std::vector<wrapsmith::PackageSelection> selection;
+  for (int s = 0; s < subprograms; ++s) {
+    if (s % 100 == 0) selection.push_back({"PKG_" + std::to_string(s / 100), {}});
+    selection.back().subprograms.push_back("PROC_" + std::to_string(s));
+  }
+  for (auto _ : state) {
+    wrapsmith::BuildModel(options, selection);
+    options.UpdateTypeMaps();
+    wrapper.TypeDefs.clear();
+    options.Session->StartTransaction();
+    for (wrapsmith::TWrappedPackage& package : *options.Packages) {
+      for (wrapsmith::TWrappedProcedure& proc : package.Procedures) wrapsmith::ReadArguments(wrapper, proc);
+    }
+    options.Session->Commit();
+  }
+}
+
+// Medians of several repetitions: single runs on a shared machine vary too much.
+BENCHMARK(ReadArgumentsOnly)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PlainSelect)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Generate)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Keeps each run's mean time so the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) g_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e3;
+    for (const Run& run : runs) {
+      if (run.aggregate_name == "median") g_seconds[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime() / 1e3;
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 };

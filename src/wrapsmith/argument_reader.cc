@@ -97,7 +97,7 @@ void ArgumentReader::ReadLevel(int level, TParameters& list) {
     const int length = static_cast<int>(data_length_->AsInteger());
     const int precision = static_cast<int>(data_precision_->AsInteger());
     const int scale = static_cast<int>(data_scale_->AsInteger());
-    const TPlSqlTypeMap row = options_.FindPlSqlType(data_type);
+    const TPlSqlTypeMap& row = options_.FindPlSqlType(data_type);
     const int char_length =
         char_length_ ? static_cast<int>(char_length_->AsInteger()) : (row.National ? length / 2 : length);
     if (arg.empty() && level == 0 && in_out == "OUT") arg = "RESULT";

@@ -33,8 +33,10 @@ char ApplyCase(char c, std::uint8_t mode) {
 std::string ConvertCharacters(std::string_view name, std::uint8_t case_mode, bool remove_underscores) {
   std::string text;
   bool word_start = true;
+  text.reserve(name.size() + 1);
   for (std::size_t pos = 0; pos < name.size();) {
-    const char32_t c = rtl::NextCodePoint(name, pos);
+    const auto byte = static_cast<unsigned char>(name[pos]);
+    const char32_t c = byte < 0x80 ? name[pos++] : rtl::NextCodePoint(name, pos);
     const auto cls = TIdentifierUtils::ClassifyChar(c);
     if (!cls.letter) word_start = true;
     if (cls.letter || cls.digit) {
@@ -58,14 +60,6 @@ bool IsTaken(const std::string& candidate, const TUsedNames& used_names, bool ch
 }
 
 }  // namespace
-
-TIdentifierUtils::CharClass TIdentifierUtils::ClassifyChar(char32_t c) {
-  CharClass cls;
-  cls.letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  cls.digit = c >= '0' && c <= '9';
-  cls.underscore = c == '_';
-  return cls;
-}
 
 std::string TIdentifierUtils::MakeIdentifier(std::string_view name, std::uint8_t case_mode, bool check_class_registry,
                                              std::string_view prefix, TUsedNames* used_names,

@@ -25,7 +25,9 @@ class TIdentifierUtils {
   };
 
   // Only ASCII letters, digits and the underscore have a class.
-  static CharClass ClassifyChar(char32_t c);
+  static CharClass ClassifyChar(char32_t c) {
+    return {(c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'), c >= '0' && c <= '9', c == '_'};
+  }
 
   // A legal identifier for `name` in `case_mode`, with `prefix` in front; reserved words
   // gain "_". With `used_names`, a name already taken (letter case ignored), or a class

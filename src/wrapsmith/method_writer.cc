@@ -35,8 +35,8 @@ bool TPackageWrapper::ReadProcedure(TWrappedProcedure& procedure) {
 
 TPackageWrapper::MethodText TPackageWrapper::BuildMethod(TWrappedProcedure& procedure) {
   CurrentProcedure = &procedure;
-  BeforeExecLines.clear();
-  AfterExecLines.clear();
+  BeforeExecLines.Clear();
+  AfterExecLines.Clear();
   ResultType.clear();
   ParamsText.clear();
   ParamVars.clear();
@@ -47,30 +47,30 @@ TPackageWrapper::MethodText TPackageWrapper::BuildMethod(TWrappedProcedure& proc
 
   MethodText method{&procedure, ResultType.empty() ? "procedure " : "function ", ParamsText, param_types_,
                     ResultType, {}};
-  Lines& body = method.body;
+  TLineList& body = method.body;
   if (!ParamVars.empty() || !procedure.LoopVarName.empty()) {
-    body.push_back("var");
-    if (!procedure.LoopVarName.empty()) body.push_back("  " + procedure.LoopVarName + ": integer;");
-    if (!ParamVars.empty()) body.push_back("  " + ParamVars + ": TTarnParam;");
+    body.Add("var");
+    if (!procedure.LoopVarName.empty()) body.Add("  ", procedure.LoopVarName, ": integer;");
+    if (!ParamVars.empty()) body.Add("  ", ParamVars, ": TTarnParam;");
   }
-  body.insert(body.end(), {"begin", "  BeginExecPLSQL;", "  try"});
-  body.insert(body.end(), BeforeExecLines.begin(), BeforeExecLines.end());
-  body.push_back("    ExecProc(" + PascalString(procedure.ProcName) + ");");
-  body.insert(body.end(), AfterExecLines.begin(), AfterExecLines.end());
-  body.insert(body.end(), {"  finally", "    EndExecPLSQL;", "  end;", "end;", ""});
+  body.Append({"begin", "  BeginExecPLSQL;", "  try"});
+  body.Append(BeforeExecLines);
+  body.Add("    ExecProc(", PascalString(procedure.ProcName), ");");
+  body.Append(AfterExecLines);
+  body.Append({"  finally", "    EndExecPLSQL;", "  end;", "end;", ""});
   return method;
 }
 
-void TPackageWrapper::WriteMethod(const MethodText& method) {
+void TPackageWrapper::WriteMethod(MethodText&& method) {
   const TWrappedProcedure& procedure = *method.procedure;
   std::string sig = procedure.MethodName;
   if (!method.params.empty()) sig += "(" + method.params + ")";
   if (!method.result.empty()) sig += ": " + method.result;
   sig += ";";
-  ImplementationLines.push_back(method.keyword + procedure.Collection->Package->ClassName + "." + sig);
-  ImplementationLines.insert(ImplementationLines.end(), method.body.begin(), method.body.end());
+  ImplementationLines.Add(method.keyword, procedure.Collection->Package->ClassName, ".", sig);
+  ImplementationLines.Append(method.body);
   if (procedure.SharesName()) sig += " overload;";
-  InterfaceLines.push_back("    " + method.keyword + sig);
+  InterfaceLines.Add("    ", method.keyword, sig);
 }
 
 void TPackageWrapper::WriteParams(const std::string& member_name, TParameters& list) {
@@ -129,16 +129,15 @@ void TPackageWrapper::WriteParam(TParameter& p) {
 void TPackageWrapper::WriteRecordParam(TParameter& p, const std::string& expr, const std::string& dir_text,
                                        bool is_input, bool is_output) {
   const TPlSqlTypeDef& def = *p.TypeDef;
-  BeforeExecLines.push_back(Indent + "BeginRecordParam(" + PascalString(p.ArgumentName) + ", " +
-                            PascalString(def.Name) + dir_text + ");");
+  BeforeExecLines.Add(Indent, "BeginRecordParam(", PascalString(p.ArgumentName), ", ", PascalString(def.Name),
+                      dir_text, ");");
   if (is_output && !is_input && Path.empty()) {
     // A pure OUT record is created by the method.
-    AfterExecLines.push_back("    " + expr + " := " + def.ClassName + ".Create" +
-                             (def.NeedsSvcCtx ? "(OCISvcCtx)" : "") + ";");
-    AfterExecLines.push_back("    " + expr + ".ParentRecordList := PlSqlRecordList;");
+    AfterExecLines.Add("    ", expr, " := ", def.ClassName, ".Create", def.NeedsSvcCtx ? "(OCISvcCtx)" : "", ";");
+    AfterExecLines.Add("    ", expr, ".ParentRecordList := PlSqlRecordList;");
   }
   WriteParams(p.Name, p.TypeDef->Parameters);
-  BeforeExecLines.push_back(Indent + "EndRecordParam;");
+  BeforeExecLines.Add(Indent, "EndRecordParam;");
 }
 
 void TPackageWrapper::WriteValueParam(TParameter& p, const std::string& expr, const std::string& var_name,
@@ -146,10 +145,10 @@ void TPackageWrapper::WriteValueParam(TParameter& p, const std::string& expr, co
                                       bool is_output) {
   const TParameter& s = p.IsTable() ? p.TableElementParam() : p;
   const std::string& acc = s.AccessorName;
-  BeforeExecLines.push_back(Indent + var_name + " := AddParam(" + PascalString(p.ArgumentName) + ", " +
-                            FieldTypeText(s.FieldType) + dir_text + ");");
-  if (p.IsTable()) BeforeExecLines.push_back(Indent + var_name + ".Table := True;");
-  if (s.Size != 0) BeforeExecLines.push_back(Indent + var_name + ".Size := " + std::to_string(s.Size) + ";");
+  BeforeExecLines.Add(Indent, var_name, " := AddParam(", PascalString(p.ArgumentName), ", ", FieldTypeText(s.FieldType),
+                      dir_text, ");");
+  if (p.IsTable()) BeforeExecLines.Add(Indent, var_name, ".Table := True;");
+  if (s.Size != 0) BeforeExecLines.Add(Indent, var_name, ".Size := ", std::to_string(s.Size), ";");
   std::string for_line, item_expr, arr_expr;
   if (p.IsTable()) {
     const std::string& loop = CurrentProcedure->LoopVariableName();
@@ -159,20 +158,20 @@ void TPackageWrapper::WriteValueParam(TParameter& p, const std::string& expr, co
   }
   if (is_input) {
     if (p.IsTable()) {
-      BeforeExecLines.push_back(Indent + var_name + ".Length := Length(" + expr + ");");
-      BeforeExecLines.push_back(Indent + for_line);
-      BeforeExecLines.push_back(Indent + "  " + var_name + "." + item_expr + " := " + arr_expr + ";");
+      BeforeExecLines.Add(Indent, var_name, ".Length := Length(", expr, ");");
+      BeforeExecLines.Add(Indent, for_line);
+      BeforeExecLines.Add(Indent, "  ", var_name, ".", item_expr, " := ", arr_expr, ";");
     } else {
-      BeforeExecLines.push_back(Indent + var_name + "." + acc + " := " + expr + ";");
+      BeforeExecLines.Add(Indent, var_name, ".", acc, " := ", expr, ";");
     }
   }
   if (is_output) {
     if (p.IsTable()) {
-      AfterExecLines.push_back("    SetLength(" + expr + ", " + var_name + ".Length);");
-      AfterExecLines.push_back("    " + for_line);
-      AfterExecLines.push_back("      " + arr_expr + " := " + var_name + "." + item_expr + ";");
+      AfterExecLines.Add("    SetLength(", expr, ", ", var_name, ".Length);");
+      AfterExecLines.Add("    ", for_line);
+      AfterExecLines.Add("      ", arr_expr, " := ", var_name, ".", item_expr, ";");
     } else {
-      AfterExecLines.push_back("    " + expr + suffix + " := " + var_name + "." + acc + ";");
+      AfterExecLines.Add("    ", expr, suffix, " := ", var_name, ".", acc, ";");
     }
   }
 }

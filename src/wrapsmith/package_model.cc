@@ -11,7 +11,7 @@ namespace wrapsmith {
 void TParameter::SetFieldType(FieldTypeCode code) {
   FieldType = code;
   if (IsRecord()) return;
-  const TDataTypeMap row = Collection->Options->FindDataType(code);
+  const TDataTypeMap& row = Collection->Options->FindDataType(code);
   if (Collection->Options->UseVariants && row.VariantCompatible) {
     DelphiType = "variant";
     AccessorName = "Value";

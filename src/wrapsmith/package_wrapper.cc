@@ -4,6 +4,7 @@
 #include "platform/rtl/assertion.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/file_io.h"
+#include "platform/tarnkit/tarn_session.h"
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/pascal_text.h"
 #include "wrapsmith/wrapper_options.h"
@@ -12,6 +13,25 @@ namespace wrapsmith {
 namespace {
 
 void Append(Lines& to, const Lines& lines) { to.insert(to.end(), lines.begin(), lines.end()); }
+void Append(TLineList& to, const Lines& lines) { to.Append(lines); }
+
+// The run reads one state of the dictionary, and takes its lock once rather than per
+// subprogram.
+class DictionarySnapshot {
+ public:
+  explicit DictionarySnapshot(tarnkit::TTarnSession& session) : session_(session), own_(!session.InTransaction()) {
+    if (own_) session_.StartTransaction();
+  }
+  ~DictionarySnapshot() {
+    if (own_) session_.Commit();
+  }
+  DictionarySnapshot(const DictionarySnapshot&) = delete;
+  DictionarySnapshot& operator=(const DictionarySnapshot&) = delete;
+
+ private:
+  tarnkit::TTarnSession& session_;
+  bool own_;
+};
 
 }  // namespace
 
@@ -22,10 +42,25 @@ TPackageWrapper::~TPackageWrapper() = default;
 bool TPackageWrapper::Generate() {
   rtl::Assert(Options->Packages->Count() > 0, "a generation run has at least one package");
   ResetRun();
-  for (TWrappedPackage& package : *Options->Packages) WritePackageClass(package);
-  unit_text_ = JoinLines(BuildUnit());
-  rtl::WriteFileAtomic(FileName, rtl::ToCodePage(unit_text_));
+  {
+    const DictionarySnapshot snapshot(*Options->Session);
+    for (TWrappedPackage& package : *Options->Packages) WritePackageClass(package);
+  }
+  unit_pieces_ = BuildUnit();
+  std::vector<std::string> converted;  // only pieces that are not plain ASCII need converting
+  std::vector<std::string_view> bytes;
+  converted.reserve(unit_pieces_.size());
+  for (const std::string& piece : unit_pieces_) {
+    bytes.push_back(rtl::IsAscii(piece) ? std::string_view(piece) : converted.emplace_back(rtl::ToCodePage(piece)));
+  }
+  rtl::WriteFileAtomic(FileName, bytes);
   return true;
+}
+
+std::string TPackageWrapper::UnitText() const {
+  std::string text;
+  for (const std::string& piece : unit_pieces_) text += piece;
+  return text;
 }
 
 void TPackageWrapper::ResetRun() {
@@ -37,9 +72,9 @@ void TPackageWrapper::ResetRun() {
   RecordTypeCounter = 0;
   TableTypeCounter = 0;
   FileName = Options->Directory + Options->UnitName + ".pas";
-  InterfaceLines.clear();
-  ImplementationLines.clear();
-  ResourceLines.clear();
+  InterfaceLines.Clear();
+  ImplementationLines.Clear();
+  ResourceLines.Clear();
 }
 
 // Overloads whose Pascal parameter types coincide cannot share a name; they take
@@ -73,31 +108,34 @@ void TPackageWrapper::WritePackageClass(TWrappedPackage& package) {
     if (ReadProcedure(procedure)) methods.push_back(BuildMethod(procedure));
   }
   SeparateIdenticalOverloads(methods);
-  for (const MethodText& method : methods) WriteMethod(method);
+  for (MethodText& method : methods) WriteMethod(std::move(method));
   Append(InterfaceLines, {"  end;", ""});
 }
 
 // The palette bitmaps, resource files and the directives that include them.
 void TPackageWrapper::WriteResources() {}
 
-Lines TPackageWrapper::BuildUnit() {
+std::vector<std::string> TPackageWrapper::BuildUnit() {
   const TWrapperOptions& options = *Options;
-  Lines unit = UnitHeaderComment(options);
-  Append(unit, {"unit " + options.UnitName + ";", "", "interface", ""});
-  Append(unit, UsesClause(options));
-  unit.push_back("type");
-  Append(unit, TypeDeclarations());
+  Lines head = UnitHeaderComment(options);
+  Append(head, {"unit " + options.UnitName + ";", "", "interface", ""});
+  Append(head, UsesClause(options));
+  head.push_back("type");
+  const TLineList types = TypeDeclarations();
   if (options.GenerateComponents && options.GenerateResFiles) WriteResources();
   if (options.GenerateComponents) {
     Append(InterfaceLines, RegisterDeclaration());
     Append(ImplementationLines, RegisterBody(options));
   }
-  Append(unit, InterfaceLines);
-  Append(unit, {"implementation", ""});
-  Append(unit, ResourceLines);
-  Append(unit, ImplementationLines);
-  unit.push_back("end.");
-  return unit;
+  std::vector<std::string> pieces;
+  pieces.push_back(JoinLines(head));
+  pieces.push_back(types.Text());
+  pieces.push_back(InterfaceLines.TakeText());
+  pieces.push_back(JoinLines({"implementation", ""}));
+  pieces.push_back(ResourceLines.TakeText());
+  pieces.push_back(ImplementationLines.TakeText());
+  pieces.push_back(JoinLines({"end."}));
+  return pieces;
 }
 
 }  // namespace wrapsmith

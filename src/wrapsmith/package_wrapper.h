@@ -27,9 +27,9 @@ class TPackageWrapper {
   TPackageWrapper& operator=(const TPackageWrapper&) = delete;
 
   std::unique_ptr<TWrapperOptions> Options;
-  Lines InterfaceLines;
-  Lines ImplementationLines;
-  Lines ResourceLines;
+  TLineList InterfaceLines;
+  TLineList ImplementationLines;
+  TLineList ResourceLines;
   TWrappedPackage* CurrentPackage = nullptr;      // not owned
   TWrappedProcedure* CurrentProcedure = nullptr;  // not owned
   int RecordTypeCounter = 0;
@@ -41,8 +41,8 @@ class TPackageWrapper {
   std::string ParamsText;
   std::string ResultType;
   std::string ParamVars;
-  Lines BeforeExecLines;
-  Lines AfterExecLines;
+  TLineList BeforeExecLines;
+  TLineList AfterExecLines;
   std::string FileName;
 
   // Writes the unit file; true once it is written. Options must hold the run's choices
@@ -57,7 +57,7 @@ class TPackageWrapper {
   std::function<void(const TWrappedProcedure&, std::size_t index, std::size_t count)> OnProgress;
 
   // The unit's whole text as the last Generate built it (UTF-8, CRLF line ends).
-  const std::string& UnitText() const { return unit_text_; }
+  std::string UnitText() const;
 
   // The text that names a field type in generated code.
   std::string FieldTypeText(std::uint8_t code) const;
@@ -71,7 +71,7 @@ class TPackageWrapper {
     std::string params;
     std::string param_types;  // the Pascal types of the parameter list, for overload clashes
     std::string result;
-    Lines body;
+    TLineList body;
   };
 
   static void SeparateIdenticalOverloads(std::vector<MethodText>& methods);
@@ -79,7 +79,7 @@ class TPackageWrapper {
   void WritePackageClass(TWrappedPackage& package);
   bool ReadProcedure(TWrappedProcedure& procedure);
   MethodText BuildMethod(TWrappedProcedure& procedure);
-  void WriteMethod(const MethodText& method);
+  void WriteMethod(MethodText&& method);
   void WriteParams(const std::string& member_name, TParameters& list);
   void WriteParam(TParameter& p);
   void WriteRecordParam(TParameter& p, const std::string& expr, const std::string& dir_text, bool is_input,
@@ -88,19 +88,19 @@ class TPackageWrapper {
                        const std::string& dir_text, const std::string& suffix, bool is_input, bool is_output);
   void AddFormalParameter(const std::string& expr, const std::string& type_text, const std::string& suffix,
                           bool is_input, bool is_output);
-  Lines TypeDeclarations();
-  void EmitTypeDef(TPlSqlTypeDef& def, Lines& unit_lines);
+  TLineList TypeDeclarations();
+  void EmitTypeDef(TPlSqlTypeDef& def, TLineList& unit_lines);
   std::string RecordBody(TPlSqlTypeDef& def);
   void AddImpl(const TPlSqlTypeDef& def, const std::string& text);
   void WriteResources();
-  Lines BuildUnit();
+  std::vector<std::string> BuildUnit();
 
   std::string param_types_;
   const TPlSqlTypeDef* impl_header_def_ = nullptr;  // the type whose methods are being added
   std::size_t progress_index_ = 0;
   std::size_t progress_count_ = 0;
 
-  std::string unit_text_;
+  std::vector<std::string> unit_pieces_;  // the unit's text, in order
 };
 
 }  // namespace wrapsmith

@@ -37,8 +37,8 @@ std::pair<std::string, std::string> CreateArgument(const TParameter& m, std::uin
 
 }  // namespace
 
-Lines TPackageWrapper::TypeDeclarations() {
-  Lines unit_lines;
+TLineList TPackageWrapper::TypeDeclarations() {
+  TLineList unit_lines;
   for (std::uint8_t kind : {TPlSqlTypeDef::kTable, TPlSqlTypeDef::kRecord}) {
     for (const auto& def : TypeDefs) {
       if (def->Kind == kind) EmitTypeDef(*def, unit_lines);
@@ -47,30 +47,30 @@ Lines TPackageWrapper::TypeDeclarations() {
   return unit_lines;
 }
 
-void TPackageWrapper::EmitTypeDef(TPlSqlTypeDef& def, Lines& unit_lines) {
+void TPackageWrapper::EmitTypeDef(TPlSqlTypeDef& def, TLineList& unit_lines) {
   if (def.Generated) return;
   def.Generated = true;  // set first, so a type is written once even if the model were cyclic
   for (TParameter& m : def.Parameters) {
     if (m.TypeDef) EmitTypeDef(*m.TypeDef, unit_lines);
   }
   if (def.Kind == TPlSqlTypeDef::kRecord) {
-    unit_lines.push_back("  " + def.ClassName + " = class(TCustomPlSqlRecord)");
-    unit_lines.push_back(RecordBody(def));
-    unit_lines.push_back("  end;");
+    unit_lines.Add("  ", def.ClassName, " = class(TCustomPlSqlRecord)");
+    unit_lines.Add(RecordBody(def));
+    unit_lines.Add("  end;");
   } else {
     rtl::Assert(def.Parameters.Count() == 1, "a table type holds exactly one element");
-    unit_lines.push_back("  " + def.ClassName + " = array of " + def.Parameters[0].DelphiTypeName() + ";");
+    unit_lines.Add("  ", def.ClassName, " = array of ", def.Parameters[0].DelphiTypeName(), ";");
   }
-  unit_lines.push_back("");
+  unit_lines.Add("");
 }
 
 void TPackageWrapper::AddImpl(const TPlSqlTypeDef& def, const std::string& text) {
   if (impl_header_def_ != &def) {
-    ImplementationLines.push_back("{ " + def.ClassName + " }");
-    ImplementationLines.push_back("");
+    ImplementationLines.Add("{ ", def.ClassName, " }");
+    ImplementationLines.Add("");
     impl_header_def_ = &def;
   }
-  ImplementationLines.push_back(text + kEol);
+  ImplementationLines.Add(text, kEol);
 }
 
 std::string TPackageWrapper::RecordBody(TPlSqlTypeDef& def) {

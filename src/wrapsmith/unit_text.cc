@@ -60,9 +60,19 @@ Lines RegisterBody(const TWrapperOptions& options) {
   return lines;
 }
 
+void AppendLines(std::string& text, const Lines& lines) {
+  std::size_t size = text.size();
+  for (const auto& line : lines) size += line.size() + 2;
+  text.reserve(size);
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+}
+
 std::string JoinLines(const Lines& lines) {
   std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
+  AppendLines(text, lines);
   return text;
 }
 

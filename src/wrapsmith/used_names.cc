@@ -1,5 +1,7 @@
 #include "wrapsmith/used_names.h"
 
+#include <algorithm>
+
 #include "platform/rtl/ascii.h"
 
 namespace wrapsmith {
@@ -8,11 +10,12 @@ std::string TUsedNames::Fold(std::string_view name) { return rtl::UpperCase(name
 
 bool TUsedNames::Contains(std::string_view name) const {
   const std::string folded = Fold(name);
-  return folded_.count(folded) > 0 || (fixed_ && fixed_->count(folded) > 0);
+  return std::find(folded_.begin(), folded_.end(), folded) != folded_.end() ||
+         (fixed_ && fixed_->count(folded) > 0);
 }
 
 void TUsedNames::Add(std::string name) {
-  folded_.insert(Fold(name));
+  folded_.push_back(Fold(name));
   names_.push_back(std::move(name));
 }
 
@@ -22,10 +25,9 @@ void TUsedNames::Clear() {
 }
 
 void TUsedNames::TruncateTo(std::size_t count) {
-  while (names_.size() > count) {
-    folded_.erase(folded_.find(Fold(names_.back())));
-    names_.pop_back();
-  }
+  if (names_.size() <= count) return;
+  names_.resize(count);
+  folded_.resize(count);
 }
 
 }  // namespace wrapsmith

@@ -31,7 +31,7 @@ class TUsedNames {
  private:
   const FixedSet* fixed_;  // not owned
   std::vector<std::string> names_;
-  std::unordered_multiset<std::string> folded_;
+  std::vector<std::string> folded_;  // scopes are small: a scan beats a hash table
 };
 
 }  // namespace wrapsmith

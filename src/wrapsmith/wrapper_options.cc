@@ -132,14 +132,15 @@ void TWrapperOptions::BuildPlSqlTypeMap() {
   };
 }
 
-TDataTypeMap TWrapperOptions::FindDataType(FieldTypeCode field_type) const {
+const TDataTypeMap& TWrapperOptions::FindDataType(FieldTypeCode field_type) const {
+  static const TDataTypeMap kNone;
   for (const auto& row : DataTypeMap) {
     if (row.FieldType == field_type) return row;
   }
-  return DataTypeMap.empty() ? TDataTypeMap{} : DataTypeMap.front();
+  return DataTypeMap.empty() ? kNone : DataTypeMap.front();
 }
 
-TPlSqlTypeMap TWrapperOptions::FindPlSqlType(std::string_view name) const {
+const TPlSqlTypeMap& TWrapperOptions::FindPlSqlType(std::string_view name) const {
   for (const auto& row : PlSqlTypeMap) {
     if (row.PlSqlName == name) return row;
   }

@@ -64,10 +64,11 @@ class TWrapperOptions {
   // renames the model. Connection errors propagate and leave the tables as they were.
   void UpdateTypeMaps();
 
-  // The first row for the field type, or row 0 when there is none.
-  TDataTypeMap FindDataType(FieldTypeCode field_type) const;
+  // The first row for the field type, or row 0 when there is none. The row stays valid
+  // until the tables are rebuilt.
+  const TDataTypeMap& FindDataType(FieldTypeCode field_type) const;
   // The row whose PlSqlName equals `name` exactly, or row 0 when there is none.
-  TPlSqlTypeMap FindPlSqlType(std::string_view name) const;
+  const TPlSqlTypeMap& FindPlSqlType(std::string_view name) const;
   // The session's user name as the dictionary spells the schema.
   std::string NormalizedUserName() const;
 

@@ -8,8 +8,8 @@ namespace rtl {
 // Comparisons "without regard to case" fold ASCII letters only, as the system's
 // identifiers and file names are compared.
 
-char AsciiUpper(char c);
-char AsciiLower(char c);
+inline char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);

@@ -1,6 +1,8 @@
 #include "platform/rtl/codepage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace rtl {
 namespace {
@@ -74,14 +76,27 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+bool IsAscii(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {  // eight bytes at a time
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  }
+  return true;
+}
+
 std::string ToCodePage(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
-    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
-      out += utf8[pos++];
-      continue;
-    }
+    const std::size_t run = pos;
+    while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+    out.append(utf8, run, pos - run);  // ASCII stays as it is
+    if (pos == utf8.size()) break;
     const int byte = CodePointToByte(NextCodePoint(utf8, pos));
     out += byte < 0 ? '?' : static_cast<char>(byte);
   }

@@ -13,6 +13,9 @@ namespace rtl {
 // code page cannot hold become '?'; malformed UTF-8 bytes are taken as Latin-1.
 std::string ToCodePage(std::string_view utf8);
 
+// Whether the text is plain ASCII, the same in UTF-8 and in the code page.
+bool IsAscii(std::string_view text);
+
 // Converts code-page bytes to UTF-8. FromCodePage(ToCodePage(FromCodePage(b))) == FromCodePage(b)
 // and ToCodePage(FromCodePage(b)) == b for every byte string b.
 std::string FromCodePage(std::string_view bytes);

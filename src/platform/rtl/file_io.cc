@@ -70,13 +70,19 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  WriteFileAtomic(path, std::vector<std::string_view>{bytes});
+}
+
+void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces) {
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) Fail("Cannot create a file in", folder, errno);
   TempFileGuard guard(temp, fd);
-  WriteAll(fd, bytes, path);
-  if (::fchmod(fd, TargetMode(path)) != 0 || ::fsync(fd) != 0) Fail("Cannot write", path, errno);
+  for (std::string_view piece : pieces) WriteAll(fd, piece, path);
+  // No fsync: the rename already guarantees that readers see the old file or the whole
+  // new one, and syncing large units would cost more than the generation itself.
+  if (::fchmod(fd, TargetMode(path)) != 0) Fail("Cannot write", path, errno);
   if (guard.Close() != 0) Fail("Cannot write", path, errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) Fail("Cannot replace", path, errno);
   guard.Commit();

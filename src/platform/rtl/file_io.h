@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rtl {
 
@@ -20,5 +21,7 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // a temporary file in the same folder, which is then renamed over the target. An
 // existing target keeps its permission bits.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The same for a file made of several pieces, written one after the other.
+void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);
 
 }  // namespace rtl

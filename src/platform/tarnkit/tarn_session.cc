@@ -32,6 +32,16 @@ void TTarnSession::Disconnect() {
   db_ = nullptr;
 }
 
+void TTarnSession::StartTransaction() {
+  if (db_ && !InTransaction()) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+}
+
+void TTarnSession::Commit() {
+  if (db_ && InTransaction()) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+bool TTarnSession::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
 sqlite3_stmt* TTarnSession::Prepare(const std::string& sql) {
   auto it = free_statements_.find(sql);
   if (it != free_statements_.end() && !it->second.empty()) {

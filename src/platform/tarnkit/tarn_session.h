@@ -38,6 +38,12 @@ class TTarnSession {
   void PerformConnect(bool retry = false);
   void Disconnect();
 
+  // A transaction: the reads inside it see one state of the dictionary and take the
+  // file's lock once. Commit ends it; both are no-ops when disconnected.
+  void StartTransaction();
+  void Commit();
+  bool InTransaction() const;
+
   // The connected user's schema: the trimmed user name in upper case, or the text
   // between double quotes as it stands.
   std::string SchemaName() const;
