@@ -55,6 +55,14 @@ SqliteHandle LoadScript(const std::string& path) {
     sqlite3_free(error);
     CannotOpen(path, "not a dictionary database, and not a script that loads: " + cause);
   }
+  // The copy in memory is ours: give a script without them the indexes of the argument
+  // queries (a script that lacks the tables fails validation later).
+  sqlite3_exec(raw,
+               "CREATE INDEX IF NOT EXISTS all_arguments_by_package ON all_arguments "
+               "(owner, package_name, object_name, sequence);"
+               "CREATE INDEX IF NOT EXISTS all_arguments_by_qualified_package ON all_arguments "
+               "(owner || '.' || package_name, object_name, sequence);",
+               nullptr, nullptr, nullptr);
   return db;
 }
 
