@@ -38,6 +38,16 @@ std::string Dictionary(int subprograms) {
   return path;
 }
 
+// The synthetic schema's packages, each with all its subprograms.
+std::vector<wrapsmith::PackageSelection> EverySubprogram(int subprograms) {
+  std::vector<wrapsmith::PackageSelection> selection;
+  for (int s = 0; s < subprograms; ++s) {
+    if (s % 100 == 0) selection.push_back({"PKG_" + std::to_string(s / 100), {}});
+    selection.back().subprograms.push_back("PROC_" + std::to_string(s));
+  }
+  return selection;
+}
+
 std::map<std::string, double> g_seconds;  // per benchmark, mean seconds per iteration
 
 void PlainSelect(benchmark::State& state) {
@@ -74,11 +84,7 @@ void Generate(benchmark::State& state) {
   options.ComponentPalette = "Oracle Access";
   options.Directory = WorkFolder().string() + "/";
   options.UnitName = "BenchWrap";
-  std::vector<wrapsmith::PackageSelection> selection;
-  for (int s = 0; s < subprograms; ++s) {
-    if (s % 100 == 0) selection.push_back({"PKG_" + std::to_string(s / 100), {}});
-    selection.back().subprograms.push_back("PROC_" + std::to_string(s));
-  }
+  const auto selection = EverySubprogram(subprograms);
   // A run starts from a fresh model, as the wizard's Generate does.
   for (auto _ : state) {
     wrapsmith::BuildModel(options, selection);
@@ -96,11 +102,7 @@ void ReadArgumentsOnly(benchmark::State& state) {
   wrapsmith::TWrapperOptions& options = *wrapper.Options;
   options.Session->Server = Dictionary(subprograms);
   options.Session->Username = "bench";
-  std::vector<wrapsmith::PackageSelection> selection;
-  for (int s = 0; s < subprograms; ++s) {
-    if (s % 100 == 0) selection.push_back({"PKG_" + std::to_string(s / 100), {}});
-    selection.back().subprograms.push_back("PROC_" + std::to_string(s));
-  }
+  const auto selection = EverySubprogram(subprograms);
   for (auto _ : state) {
     wrapsmith::BuildModel(options, selection);
     options.UpdateTypeMaps();

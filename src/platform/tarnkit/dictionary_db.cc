@@ -99,13 +99,14 @@ std::vector<std::string> QueryRow(sqlite3* db, const std::string& sql) {
   return row;
 }
 
-std::string QuoteIdentifier(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
+// `text` between `quote` characters, a quote inside doubled.
+std::string Quoted(std::string_view text, char quote) {
+  std::string out(1, quote);
+  for (char c : text) {
     out += c;
-    if (c == '"') out += '"';
+    if (c == quote) out += quote;
   }
-  return out + "\"";
+  return out + quote;
 }
 
 std::string ColumnListWithoutOwner(sqlite3* db, std::string_view table) {
@@ -113,21 +114,14 @@ std::string ColumnListWithoutOwner(sqlite3* db, std::string_view table) {
   for (const std::string& column : TableColumns(db, table)) {
     if (rtl::SameText(column, "owner")) continue;
     if (!list.empty()) list += ", ";
-    list += QuoteIdentifier(column);
+    list += Quoted(column, '"');
   }
   return list;
 }
 
 }  // namespace
 
-std::string SqlQuote(std::string_view text) {
-  std::string out = "'";
-  for (char c : text) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out + "'";
-}
+std::string SqlQuote(std::string_view text) { return Quoted(text, '\''); }
 
 std::vector<std::string> TableColumns(sqlite3* db, std::string_view table) {
   std::vector<std::string> columns;
