@@ -2,6 +2,7 @@
 // sample dictionary, under each switch and identifier case, are compiled by Free
 // Pascal in Delphi mode against stub units of the names they use.
 
+#include <algorithm>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,41 @@ TEST_P(GeneratedUnitCompiles, WithFreePascal) {
 
   const CompileResult result = CompilePascal(wrapper->FileName, dir.path());
   EXPECT_EQ(result.status, 0) << result.output << "\n--- unit ---\n" << wrapper->UnitText();
+}
+
+// With palette bitmaps: the Win32 branch names the compiled resource files, which Free
+// Pascal takes in; the .NET branch names bitmap files, which must lie where the
+// directives say (Free Pascal would want a resource script compiler for them).
+TEST(GeneratedUnitWithResources, CompilesAndNamesFilesThatExist) {
+  testing_support::TempDir dir;
+  auto wrapper = testing_support::SampleWrapper();
+  TWrapperOptions& options = *wrapper->Options;
+  Defaults(options);
+  options.GenerateCLR = true;
+  options.AllVersions = true;
+  options.GenerateResFiles = true;
+  options.ImagesDirectory = "Images";
+  options.Directory = dir.path().string() + "/";
+  options.UnitName = "ResWrap";
+  wrapper->ToolsFolder = BRCC32_FOLDER;
+  BuildModel(options, {{"EMP_PKG", {"GET_NAME", "UPDATE_EMP"}}, {"DEPT_PKG", {"DEPT_NAME"}}});
+  testing_support::RecordingPrompter prompter;
+  ASSERT_TRUE(EnsureImageDir(options, "", prompter));
+  ASSERT_TRUE(EnsureImageDir(options, "/Delphi8", prompter));
+  options.UpdateTypeMaps();
+  ASSERT_TRUE(wrapper->Generate());
+
+  const CompileResult result = CompilePascal(wrapper->FileName, dir.path());
+  EXPECT_EQ(result.status, 0) << result.output;
+  const std::string text = wrapper->UnitText();
+  int directives = 0;
+  for (std::size_t at = text.find("{$R "); at != std::string::npos; at = text.find("{$R ", at + 1)) {
+    std::string file = text.substr(at + 4, text.find('}', at) - at - 4);
+    std::replace(file.begin(), file.end(), '\\', '/');
+    EXPECT_TRUE(std::filesystem::exists(dir / file)) << file;
+    ++directives;
+  }
+  EXPECT_EQ(directives, 11);  // 6 + 2 bitmaps, 3 resource files
 }
 
 INSTANTIATE_TEST_SUITE_P(OptionMatrix, GeneratedUnitCompiles, testing::ValuesIn(kCases),

@@ -150,3 +150,28 @@ TEST_F(WrapsmithCliTest, UnreadableSubprogramsAreReportedAndTheRunGoesOn) {
                          "instead of one"));
   EXPECT_THAT(ReadTextFile(dir / "ScottWrap.pas"), HasSubstr("procedure WholeRecord("));
 }
+
+TEST_F(WrapsmithCliTest, DotNetBitmapsGoToTheImagesFolders) {
+  args.packages = {"EMP_PKG:GET_NAME"};
+  args.target = 1;
+  args.components = args.resources = args.all_versions = true;
+  ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(dir / "Images/ScottWrap.TEmpPkg16.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "Images/Delphi8/ScottWrap.TEmpPkg.bmp"));
+
+  args.unit = "OtherWrap";  // the images folder exists now: replaced only with --force
+  EXPECT_EQ(Generate(), cli::kExitRefused);
+  EXPECT_THAT(err.str(), HasSubstr("Target folder already contains a folder named 'Images'."));
+
+  args.images_dir = "missing/Images";
+  EXPECT_EQ(Generate(), cli::kExitFailed);
+  EXPECT_THAT(err.str(), HasSubstr("Failed to create directory '" + args.dir + "/missing/Images'."));
+}
+
+TEST_F(WrapsmithCliTest, AMissingResourceCompilerIsAWarning) {
+  args.packages = {"EMP_PKG:GET_NAME"};
+  args.components = args.resources = true;
+  ASSERT_EQ(Generate(), cli::kExitOk);  // the unit is written all the same
+  EXPECT_THAT(err.str(), HasSubstr("wrapsmith: warning: the resource compiler could not be started"));
+  EXPECT_THAT(ReadTextFile(dir / "ScottWrap.pas"), HasSubstr("{$R ScottWrap.res}"));
+}

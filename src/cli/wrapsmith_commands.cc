@@ -148,6 +148,10 @@ void ReportOnTerminal(wrapsmith::TPackageWrapper& wrapper, std::ostream& err) {
     EndProgress(err);
     err << "wrapsmith: " << SubprogramName(procedure) << " left out: " << message << "\n";
   };
+  wrapper.OnWarning = [&err](const std::string& message) {
+    EndProgress(err);
+    err << "wrapsmith: warning: " << message << "\n";
+  };
   if (&err != &std::cerr || !::isatty(STDERR_FILENO)) return;
   wrapper.OnProgress = [&err](const wrapsmith::TWrappedProcedure& procedure, std::size_t index, std::size_t count) {
     err << "\r\033[K[" << index + 1 << "/" << count << "] " << SubprogramName(procedure) << std::flush;

@@ -1,5 +1,6 @@
 #include "wrapsmith/package_wrapper.h"
 
+#include "platform/os/process.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/assertion.h"
 #include "platform/rtl/codepage.h"
@@ -7,6 +8,7 @@
 #include "platform/tarnkit/tarn_session.h"
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/pascal_text.h"
+#include "wrapsmith/resource_writer.h"
 #include "wrapsmith/wrapper_options.h"
 
 namespace wrapsmith {
@@ -113,7 +115,10 @@ void TPackageWrapper::WritePackageClass(TWrappedPackage& package) {
 }
 
 // The palette bitmaps, resource files and the directives that include them.
-void TPackageWrapper::WriteResources() {}
+void TPackageWrapper::WriteResources() {
+  TResourceWriter(*Options, ResourceLines, ToolsFolder.empty() ? os::ExecutableFolder() : ToolsFolder, OnWarning)
+      .WriteResources();
+}
 
 std::vector<std::string> TPackageWrapper::BuildUnit() {
   const TWrapperOptions& options = *Options;

@@ -53,6 +53,11 @@ class TPackageWrapper {
   // Told of each subprogram whose arguments cannot be read; the subprogram is left out
   // and the run goes on.
   std::function<void(const TWrappedProcedure&, const std::string& message)> OnReadError;
+  // Told of a resource file that the resource compiler did not produce.
+  std::function<void(const std::string& message)> OnWarning;
+  // The folder of the resource compiler, ending with a separator; empty: the folder of
+  // the running executable.
+  std::string ToolsFolder;
   // Told before each subprogram is read: its position in the run and the run's count.
   std::function<void(const TWrappedProcedure&, std::size_t index, std::size_t count)> OnProgress;
 

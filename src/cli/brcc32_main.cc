@@ -1,0 +1,77 @@
+// brcc32.exe: the resource compiler as the wrapper generator calls it,
+//   brcc32.exe -r SCRIPT.rc -foOUTPUT.res
+// compiling the script into a real .res file with llvm-rc.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Arguments {
+  std::string script;
+  std::string output;
+};
+
+bool Parse(int argc, char** argv, Arguments& args) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-r") {
+      if (++i >= argc) return false;
+      args.script = argv[i];
+    } else if (arg == "-fo") {
+      if (++i >= argc) return false;
+      args.output = argv[i];
+    } else if (arg.rfind("-fo", 0) == 0) {
+      args.output = arg.substr(3);
+    } else if (arg.rfind("-r", 0) == 0 && arg.size() > 2) {
+      args.script = arg.substr(2);
+    } else if (args.script.empty()) {
+      args.script = arg;
+    } else {
+      return false;
+    }
+  }
+  return !args.script.empty() && !args.output.empty();
+}
+
+// Runs llvm-rc, under its plain name or a versioned one; -1 when none can be started.
+int RunLlvmRc(const Arguments& args) {
+  for (const char* program : {"llvm-rc", "llvm-rc-16", "llvm-rc-15", "llvm-rc-14"}) {
+    std::vector<std::string> words = {program, "/FO", args.output, args.script};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) != 0) continue;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  if (!Parse(argc, argv, args)) {
+    std::fprintf(stderr, "usage: brcc32.exe -r SCRIPT.rc -foOUTPUT.res\n");
+    return 2;
+  }
+  const int rc = RunLlvmRc(args);
+  if (rc < 0) {
+    std::fprintf(stderr, "brcc32.exe: llvm-rc not found; install Debian's llvm package\n");
+    return 3;
+  }
+  return rc;
+}
