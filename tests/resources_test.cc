@@ -66,7 +66,9 @@ class ResourcesTest : public testing::Test {
     BuildModel(options(), selection);
     if (options().GenerateCLR) {
       EXPECT_TRUE(EnsureImageDir(options(), "", prompter));
-      if (options().AllVersions) EXPECT_TRUE(EnsureImageDir(options(), "/Delphi8", prompter));
+      if (options().AllVersions) {
+        EXPECT_TRUE(EnsureImageDir(options(), "/Delphi8", prompter));
+      }
     }
     options().UpdateTypeMaps();
     EXPECT_TRUE(wrapper->Generate());
