@@ -1,5 +1,7 @@
 #include "platform/rtl/file_io.h"
 
+#include "platform/rtl/failpoint.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +50,7 @@ mode_t TargetMode(const std::filesystem::path& path) {
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+  if (Failpoint("write")) Fail("Cannot write", path, ENOSPC);
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -61,6 +64,7 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
 }  // namespace
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
+  if (Failpoint("open")) Fail("Cannot open", path, EIO);
   std::ifstream in(path, std::ios::binary);
   if (!in) Fail("Cannot open", path, errno);
   std::ostringstream buffer;
@@ -74,18 +78,40 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces) {
-  const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) Fail("Cannot create a file in", folder, errno);
+  CommitStagedFile(StageFile(path, pieces), path);
+}
+
+std::string StageFile(const std::filesystem::path& target, const std::vector<std::string_view>& pieces) {
+  const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  errno = 0;
+  const int fd = Failpoint("create") ? -1 : ::mkstemp(temp.data());
+  if (fd < 0) Fail("Cannot create a file in", folder, errno ? errno : EIO);
   TempFileGuard guard(temp, fd);
-  for (std::string_view piece : pieces) WriteAll(fd, piece, path);
+  for (std::string_view piece : pieces) WriteAll(fd, piece, target);
   // No fsync: the rename already guarantees that readers see the old file or the whole
-  // new one, and syncing large units would cost more than the generation itself.
-  if (::fchmod(fd, TargetMode(path)) != 0) Fail("Cannot write", path, errno);
-  if (guard.Close() != 0) Fail("Cannot write", path, errno);
-  if (::rename(temp.c_str(), path.c_str()) != 0) Fail("Cannot replace", path, errno);
+  // new one, and syncing large files would cost more than producing them.
+  if (::fchmod(fd, TargetMode(target)) != 0) Fail("Cannot write", target, errno);
+  if (guard.Close() != 0) Fail("Cannot write", target, errno);
   guard.Commit();
+  return temp;
+}
+
+void CommitStagedFile(const std::string& staged, const std::filesystem::path& target) {
+  errno = 0;
+  if (Failpoint("rename") || ::rename(staged.c_str(), target.c_str()) != 0) {
+    const int error = errno ? errno : EIO;
+    ::unlink(staged.c_str());
+    Fail("Cannot replace", target, error);
+  }
+}
+
+void DiscardStagedFile(const std::string& staged) { ::unlink(staged.c_str()); }
+
+void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to) {
+  errno = 0;
+  if (Failpoint("copy")) Fail("Cannot copy to", to, EIO);
+  WriteFileAtomic(to, ReadFileBytes(from));
 }
 
 }  // namespace rtl

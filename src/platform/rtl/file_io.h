@@ -24,4 +24,14 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // The same for a file made of several pieces, written one after the other.
 void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);
 
+// The two halves of WriteFileAtomic, for replacing several files at once: StageFile
+// writes the new contents under a temporary name beside `target` and returns that
+// name; CommitStagedFile renames it over the target; DiscardStagedFile removes it.
+std::string StageFile(const std::filesystem::path& target, const std::vector<std::string_view>& pieces);
+void CommitStagedFile(const std::string& staged, const std::filesystem::path& target);
+void DiscardStagedFile(const std::string& staged);
+
+// Copies a file's bytes to `to`, replacing it safely.
+void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace rtl

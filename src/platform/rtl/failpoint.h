@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace rtl {
+
+// Named points where file operations can be made to fail, so that tests can check that
+// a run which fails at any step loses nothing. Disarmed, a point costs one comparison.
+
+// Whether the operation at this point should fail now (and count the call).
+bool Failpoint(std::string_view name);
+
+// Makes the `nth` call (counting from 1) of the named point fail; nth 0 disarms it.
+void ArmFailpoint(std::string_view name, int nth);
+void DisarmFailpoints();
+// How often the named point was passed since it was armed.
+int FailpointHits(std::string_view name);
+
+}  // namespace rtl
