@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ota/ota.h"
+
+namespace ota {
+
+// The units that a project file names in its uses clause ("Main in 'Main.pas'"),
+// resolved relative to the project's folder, backslashes read as separators and file
+// names matched without regard to case. Raises std::runtime_error naming the file when
+// it cannot be read.
+std::vector<std::string> ReadProjectModules(const std::string& dpr_file);
+
+// A stand-in for the IDE behind the tools API: at most one project group with one
+// project opened from a .dpr file, a set of files open in the editor, the main menu
+// and the palette pages. Installs itself as the services object while it lives.
+class TSimulatedIDE final : public IBorlandIDEServices,
+                            public IOTAModuleServices,
+                            public IOTAActionServices,
+                            public INTAServices {
+ public:
+  TSimulatedIDE();
+  ~TSimulatedIDE() override;
+
+  IOTAModuleServices& ModuleServices() override { return *this; }
+  IOTAActionServices& ActionServices() override { return *this; }
+  INTAServices& NTAServices() override { return *this; }
+
+  int GetModuleCount() const override;
+  IOTAModule* GetModule(int index) override;
+
+  bool OpenProject(const std::string& file_name, bool new_project_group) override;
+  bool OpenFile(const std::string& file_name) override;
+  bool ReloadFile(const std::string& file_name) override;
+
+  TMenuItem& GetMainMenu() override { return main_menu_; }
+  void AddActionMenu(const std::string& target_name, std::unique_ptr<TMenuItem> item, bool insert_after,
+                     bool insert_as_child) override;
+  std::vector<std::string> PalettePageNames() const override { return palette_pages_; }
+
+  // For hosts and tests: the files open in the editor, and the files reloaded so far.
+  const std::set<std::string>& OpenFiles() const { return open_files_; }
+  const std::vector<std::string>& ReloadedFiles() const { return reloaded_; }
+  void SetPalettePages(std::vector<std::string> pages) { palette_pages_ = std::move(pages); }
+
+ private:
+  class Project;
+  class ProjectGroup;
+
+  std::unique_ptr<ProjectGroup> group_;
+  std::set<std::string> open_files_;
+  std::vector<std::string> reloaded_;
+  TMenuItem main_menu_;
+  std::vector<std::string> palette_pages_ = {"Standard", "Data Access", "Tarnkit"};
+};
+
+}  // namespace ota
