@@ -104,6 +104,12 @@ int RunAndWait(const std::string& command_line, int /*show_window*/) {
   return 128 + WTERMSIG(status);  // ended by a signal
 }
 
+void OpenDocument(const std::string& path) {
+  std::string quoted = "\"";
+  for (char c : path) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+  RunAndWait("xdg-open " + quoted + "\"", 1);
+}
+
 std::string ExecutableFolder() {
   char buffer[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);

@@ -20,6 +20,10 @@ std::vector<std::string> SplitCommandLine(std::string_view command_line);
 // `show_window` is the window state of the original platform; there is no window here.
 int RunAndWait(const std::string& command_line, int show_window);
 
+// Opens a document with its associated program (xdg-open); nothing happens when there is
+// none.
+void OpenDocument(const std::string& path);
+
 // The folder of the running executable, with a trailing separator.
 std::string ExecutableFolder();
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+enum ShiftwellExit : int {
+  kShiftwellOk = 0,
+  kShiftwellFailed = 1,       // "Replace failed." or "Failed to restore files."
+  kShiftwellBadArguments = 2,
+  kShiftwellStopped = 3,      // the run stopped with an error; the files are as they were
+};
+
+struct ReplaceArgs {
+  std::string folder;
+  bool subdirs = false;
+  std::string project;
+  std::vector<std::string> units;
+  std::string backup_dir;
+  bool no_backup = false;
+  bool no_log = false;
+  bool view_log = false;
+};
+
+int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err);
+int RunRestore(const std::string& undo_file, std::ostream& out, std::ostream& err);
+
+}  // namespace cli

@@ -1,0 +1,63 @@
+// shiftwell: migrates a BDE application to Tarnkit, as the migration wizard does, for
+// scripts and CI.
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "cli/shiftwell_commands.h"
+
+namespace {
+
+constexpr const char* kExitCodes =
+    "Exit status:\n"
+    "  0  success\n"
+    "  1  \"Replace failed.\" or \"Failed to restore files.\": a file could not be replaced or a\n"
+    "     backup is missing (a failed replace keeps the undo file of what was changed)\n"
+    "  2  bad arguments: unknown option, missing folder, project or undo file\n"
+    "  3  the run stopped with an error (the message names the file); no file was changed\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("shiftwell: migrates a BDE application to Tarnkit.", "shiftwell");
+  app.footer(kExitCodes);
+  app.require_subcommand(1);
+
+  cli::ReplaceArgs replace_args;
+  CLI::App* replace = app.add_subcommand(
+      "replace", "Replace BDE components in the units of a folder or a project, with backups and a log");
+  auto* folder = replace->add_option("--folder", replace_args.folder, "Convert every unit of this folder")
+                     ->option_text("DIR");
+  replace->add_flag("--subdirs", replace_args.subdirs, "With --folder: include subfolders");
+  auto* project = replace->add_option("--project", replace_args.project, "Convert units of this project")
+                      ->option_text("FILE.dpr");
+  replace->add_option("--unit", replace_args.units, "With --project: a unit to convert (repeatable; default: every .pas module)")
+      ->option_text("NAME.pas");
+  folder->excludes(project);
+  auto* backup = replace->add_option("--backup-dir", replace_args.backup_dir,
+                                     "Backup folder (default RBackup below the project's or the scanned folder; "
+                                     "a relative folder lies below it)")
+                     ->option_text("DIR");
+  auto* no_backup = replace->add_flag("--no-backup", replace_args.no_backup, "Keep no backups and no undo file");
+  backup->excludes(no_backup);
+  replace->add_flag("--no-log", replace_args.no_log, "Write no log file (Wiz_Log.txt)");
+  replace->add_flag("--view-log", replace_args.view_log, "Open the log with its associated program afterwards");
+  replace->footer(kExitCodes);
+
+  std::string undo_file;
+  CLI::App* restore = app.add_subcommand("restore", "Copy the backups listed in an undo file back");
+  restore->add_option("UNDOFILE", undo_file, "The undo file RExpert.reu of a replace run")->required();
+
+  try {
+    app.parse(argc, argv);
+    if (replace->parsed() && replace_args.folder.empty() && replace_args.project.empty()) {
+      throw CLI::RequiredError("--folder or --project");
+    }
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : cli::kShiftwellBadArguments;
+  }
+  if (replace->parsed()) return cli::RunReplace(replace_args, std::cout, std::cerr);
+  return cli::RunRestore(undo_file, std::cout, std::cerr);
+}

@@ -1,0 +1,130 @@
+// Backups, the undo file, copying the converted files back, and restoring.
+
+#include <algorithm>
+
+#include "platform/rtl/ascii.h"
+#include "platform/rtl/file_io.h"
+#include "shiftwell/file_utils.h"
+#include "shiftwell/replace_options.h"
+#include "shiftwell/replacer.h"
+#include "shiftwell/source_rewriter.h"
+
+namespace shiftwell {
+namespace {
+
+constexpr const char* kUndoFileName = "RExpert.reu";
+
+struct Replacement {
+  std::string source;
+  std::string target;
+};
+
+// Replaces every target or none: each new file is first written beside its target,
+// and only when all are written are they renamed over the targets. Returns the
+// failures, each naming its file.
+std::vector<std::string> ReplaceFiles(const std::vector<Replacement>& replacements) {
+  std::vector<std::string> staged;
+  try {
+    for (const Replacement& r : replacements) {
+      staged.push_back(rtl::StageFile(r.target, {rtl::ReadFileBytes(r.source)}));
+    }
+  } catch (const rtl::EFileError& e) {
+    for (const std::string& s : staged) rtl::DiscardStagedFile(s);
+    return {e.what()};
+  }
+  std::vector<std::string> failures;
+  for (std::size_t i = 0; i < staged.size(); ++i) {
+    try {
+      rtl::CommitStagedFile(staged[i], replacements[i].target);
+    } catch (const rtl::EFileError& e) {
+      failures.push_back(e.what());
+    }
+  }
+  return failures;
+}
+
+// Sets the line "file=backup", replacing an earlier line of the same file.
+void SetBackupLine(rtl::StringList& backups, const std::string& file, const std::string& backup) {
+  for (std::size_t i = 0; i < backups.Count(); ++i) {
+    if (backups[i].compare(0, file.size() + 1, file + "=") == 0) {
+      backups.Delete(i);
+      break;
+    }
+  }
+  backups.Add(file + "=" + backup);
+}
+
+}  // namespace
+
+void TComponentReplacer::BackUp(const std::string& file, const std::string& rel) {
+  std::string backup;
+  if (Options->Dest == 1) {
+    ForceFolders(CombinePath(Options->BackupDir, ExtractFileDir(rel)));
+    backup = GetBackupFileName(CombinePath(Options->BackupDir, rel));
+  } else {
+    // All backups lie side by side; a second unit of the same name gets a folder of its own.
+    backup = CombinePath(Options->BackupDir, ExtractFileName(GetBackupFileName(file)));
+    for (int n = 2; std::any_of(used_backups_.begin(), used_backups_.end(),
+                                [&](const std::string& used) { return rtl::SameText(used, backup); });
+         ++n) {
+      const std::string folder = CombinePath(Options->BackupDir, std::to_string(n));
+      ForceFolders(folder);
+      backup = CombinePath(folder, ExtractFileName(GetBackupFileName(file)));
+    }
+  }
+  used_backups_.push_back(backup);
+  // A backup that cannot be made ends the run while every original is still unchanged.
+  rtl::CopyFileAtomic(file, backup);
+  SetBackupLine(Backups, file, backup);
+}
+
+void TComponentReplacer::SaveUndoFile() {
+  std::string text;
+  for (const auto& entry : Backups) text += entry.text + "\r\n";
+  rtl::WriteFileAtomic(CombinePath(Options->BackupDir, kUndoFileName), text);
+}
+
+bool TComponentReplacer::CopyBack() {
+  std::vector<Replacement> replacements;
+  for (std::size_t i = 0; i < Units.size(); ++i) {
+    if (i < outputs_.size() && !outputs_[i].empty()) replacements.push_back({outputs_[i], Units[i]});
+  }
+  if (ChangedFiles > 0) Log.WriteLine("Replacing original files with changed versions");
+  const std::vector<std::string> failures = ReplaceFiles(replacements);
+  for (const std::string& failure : failures) Log.WriteLine(failure);
+  return failures.empty();
+}
+
+bool TComponentReplacer::Restore(const std::string& undo_file) {
+  const std::string text = rtl::ReadFileBytes(undo_file);
+  struct ClearBackups {
+    rtl::StringList& backups;
+    ~ClearBackups() { backups.Clear(); }
+  } clear{Backups};
+  Backups.Clear();
+  std::size_t start = 0;
+  for (int line_number = 1; start < text.size(); ++line_number) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    start = end + 1;
+    if (line.empty()) continue;
+    if (line.find('=') == std::string::npos || line.front() == '=' || line.back() == '=') {
+      throw EReplaceError("Undo file '" + undo_file + "', line " + std::to_string(line_number) +
+                          ": expected file=backup, found '" + line + "'");
+    }
+    Backups.Add(line);
+  }
+  std::vector<Replacement> replacements;
+  for (const auto& entry : Backups) {
+    const std::size_t eq = entry.text.find('=');
+    const std::string backup = FindFileIgnoringCase(entry.text.substr(eq + 1));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(backup, ec)) return false;
+    replacements.push_back({backup, FindFileIgnoringCase(entry.text.substr(0, eq))});
+  }
+  return !replacements.empty() && ReplaceFiles(replacements).empty();
+}
+
+}  // namespace shiftwell

@@ -1,0 +1,253 @@
+#include "shiftwell/replacer.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "ide/ide_utils.h"
+#include "platform/os/process.h"
+#include "platform/os/temp_folder.h"
+#include "platform/rtl/ascii.h"
+#include "platform/rtl/file_io.h"
+#include "platform/strand/strand.h"
+#include "shiftwell/file_utils.h"
+#include "shiftwell/replace_options.h"
+#include "shiftwell/source_rewriter.h"
+
+namespace shiftwell {
+namespace {
+
+std::string UpperExt(const std::string& path) { return rtl::UpperCase(ExtractFileExt(path)); }
+
+bool IsSource(const std::string& path) {
+  const std::string ext = UpperExt(path);
+  return ext == ".PAS" || ext == ".DPR";
+}
+
+// Closes the log and ends the wait cursor however the run ends.
+class RunGuard {
+ public:
+  explicit RunGuard(TLogWriter& log) : log_(log) { strand::StartWait(); }
+  ~RunGuard() {
+    try {
+      log_.Close();
+    } catch (const rtl::EFileError&) {
+    }
+    strand::StopWait();
+  }
+  RunGuard(const RunGuard&) = delete;
+  RunGuard& operator=(const RunGuard&) = delete;
+
+ private:
+  TLogWriter& log_;
+};
+
+// Removes the temporary folder however the run ends.
+class TempGuard {
+ public:
+  explicit TempGuard(std::string folder) : folder_(std::move(folder)) {}
+  ~TempGuard() { RemoveTempFolder(folder_); }
+  TempGuard(const TempGuard&) = delete;
+  TempGuard& operator=(const TempGuard&) = delete;
+
+ private:
+  std::string folder_;
+};
+
+}  // namespace
+
+TComponentReplacer::TComponentReplacer(TReplaceOptions* options, std::string uses_addition, std::string uses_unit)
+    : UsesUnit(rtl::UpperCase(uses_unit)), UsesAddition(std::move(uses_addition)), Options(options) {
+  Log.Title = WizardName(*Options) + " log";
+  Log.StampCaption = "Created at:";
+  Log.DoubleSpaced = true;
+}
+
+TComponentReplacer::~TComponentReplacer() = default;
+
+void TComponentReplacer::AddClassPair(std::string source, std::string target) {
+  Targets.Add(std::move(target));
+  Sources.Add(std::move(source), Targets.Count() - 1);
+}
+
+const std::string* TComponentReplacer::FindTarget(std::string_view name) const {
+  const auto index = Sources.IndexOf(name);
+  return index ? &Targets[Sources.Object(*index)] : nullptr;
+}
+
+void TComponentReplacer::ReplaceIdentifier(const std::string&, const std::string& new_name, std::string& result) {
+  result = new_name;
+}
+
+std::string TComponentReplacer::LogFileName() const {
+  const std::string folder = Options->Dest == 1 ? Options->Directory : ExtractFileDir(ide::TIDEUtils::GetProjectFileName());
+  return CombinePath(folder, "Wiz_Log.txt");
+}
+
+bool TComponentReplacer::Run() {
+  Backups.Clear();
+  ChangedFiles = 0;
+  if (Options->WriteLog) Log.Open(LogFileName());
+  bool replaced = false;
+  {
+    const RunGuard run_guard(Log);
+    BuildUnitList();
+    struct UnitsGuard {
+      TComponentReplacer& r;
+      ~UnitsGuard() { r.Units.clear(), r.outputs_.clear(), r.used_temp_names_.clear(), r.used_backups_.clear(); }
+    } units_guard{*this};
+    if (Options->MakeBackup) {
+      Log.WriteLine("Creating backup folder");
+      if (!ForceFolders(Options->BackupDir)) {
+        throw EReplaceError("Failed to create directory. (" + Options->BackupDir + ")");
+      }
+    }
+    Log.WriteLine("Allocating temporary folder");
+    const std::string temp = CreateTempFolder("$DS", 1);
+    if (temp.empty()) {
+      throw EReplaceError("Cannot create a temporary folder in '" + os::TempRoot().string() + "'");
+    }
+    {
+      const TempGuard temp_guard(temp);
+      Aliases.Clear();
+      const std::size_t first_form = Units.size();
+      bool scan = Options->Dest == 0;
+      for (std::size_t i = 0; i < Units.size();) {
+        const std::string rel = Options->Dest == 1 ? RelativePath(Units[i]) : ExtractFileName(Units[i]);
+        if (Options->Dest == 1) ForceFolders(CombinePath(temp, ExtractFileDir(rel)));
+        if (scan && i >= first_form) {
+          // The alias scan over the project's form files comes with form conversion.
+          if (i + 1 == Units.size()) {
+            scan = false;
+            i = first_form;
+            continue;
+          }
+        } else {
+          const int before = ChangedFiles;
+          ProcessFile(i, TempOutputPath(temp, i, rel));
+          if (ChangedFiles > before && Options->MakeBackup) BackUp(Units[i], rel);
+        }
+        ++i;
+      }
+      if (Options->MakeBackup) SaveUndoFile();  // in place before any original is replaced
+      replaced = CopyBack();
+      if (Options->MakeBackup) Log.WriteLine("Backup file: " + CombinePath(Options->BackupDir, "RExpert.reu"));
+      Log.WriteLine("Removing temporary folder");
+    }
+    Log.WriteLine(replaced ? "Replace procedure was performed sucessfully." : "Replace failed.");
+  }
+  if (Options->WriteLog && Options->ViewLog) os::OpenDocument(LogFileName());
+  return replaced;
+}
+
+void TComponentReplacer::BuildUnitList() {
+  Log.WriteLine("Initializing unit list");
+  Units.clear();
+  if (Options->Dest == 1) {
+    std::vector<std::pair<unsigned long, unsigned long>> seen;
+    ScanFolder(Options->Directory, Options->IncludeSubDirs, seen);
+  } else {
+    std::size_t start = 0;
+    const std::string& list = Options->UnitList;
+    while (start < list.size()) {
+      std::size_t end = list.find('\n', start);
+      if (end == std::string::npos) end = list.size();
+      std::string line = list.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) Units.push_back(line);
+      start = end + 1;
+    }
+    const int count = ide::TIDEUtils::GetProjectModuleCount();
+    for (int m = 0; m < count; ++m) {
+      std::string module;
+      ide::TIDEUtils::GetProjectModuleFileName(m, module);
+      if (module.empty() || UpperExt(module) != ".PAS") continue;
+      for (std::string& unit : Units) {
+        if (rtl::SameText(unit, ExtractFileName(module))) unit = module;
+      }
+    }
+  }
+  outputs_.assign(Units.size(), "");
+}
+
+// Units are .pas and .dpr files; a folder is entered once, however many links lead to it.
+void TComponentReplacer::ScanFolder(const std::string& folder, bool recurse,
+                                    std::vector<std::pair<unsigned long, unsigned long>>& seen) {
+  struct stat folder_stat {};
+  if (::stat(folder.c_str(), &folder_stat) != 0) {
+    throw EReplaceError("Cannot read folder '" + folder + "': " + std::strerror(errno));
+  }
+  const std::pair<unsigned long, unsigned long> id{folder_stat.st_dev, folder_stat.st_ino};
+  if (std::find(seen.begin(), seen.end(), id) != seen.end()) return;
+  seen.push_back(id);
+  std::vector<std::string> names;
+  {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) throw EReplaceError("Cannot read folder '" + folder + "': " + ec.message());
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) names.push_back(it->path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const std::string path = CombinePath(folder, name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) continue;  // a dangling link
+    if (S_ISDIR(st.st_mode)) {
+      if (recurse) ScanFolder(path, recurse, seen);
+    } else if (IsSource(path)) {
+      Units.push_back(path);
+    }
+  }
+}
+
+std::string TComponentReplacer::RelativePath(const std::string& file) const {
+  const std::string base = CombinePath(Options->Directory, "");
+  return file.rfind(base, 0) == 0 ? file.substr(base.size()) : ExtractFileName(file);
+}
+
+// In project mode units of the same name from different folders each get a folder of
+// their own in the temporary folder.
+std::string TComponentReplacer::TempOutputPath(const std::string& temp, std::size_t index, const std::string& rel) {
+  if (Options->Dest == 1) return CombinePath(temp, rel);
+  std::string candidate = CombinePath(temp, rel);
+  for (int n = 2; std::any_of(used_temp_names_.begin(), used_temp_names_.end(),
+                              [&](const std::string& used) { return rtl::SameText(used, candidate); });
+       ++n) {
+    const std::string folder = CombinePath(temp, std::to_string(n));
+    ForceFolders(folder);
+    candidate = CombinePath(folder, rel);
+  }
+  used_temp_names_.push_back(candidate);
+  (void)index;
+  return candidate;
+}
+
+void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out) {
+  const std::string file = FindFileIgnoringCase(Units[index]);
+  Units[index] = file;
+  if (OnProcessFile) OnProcessFile(index, Units.size(), file);
+  Log.WriteLine("Processing file: " + file);
+  if (Options->MakeBackup && file.find('=') != std::string::npos) {
+    throw EReplaceError("Cannot back up '" + file + "': an undo file cannot hold a path that contains '='");
+  }
+  if (!IsSource(file)) {
+    // Form files are listed and left alone until form conversion is in place.
+    Log.WriteLine("No changes");
+    return;
+  }
+  const std::string text = rtl::ReadFileBytes(file);
+  TSourceRewriter rewriter(*this, [this](const std::string& form) {
+    Units.push_back(form);
+    outputs_.push_back("");
+  });
+  const TSourceRewriter::Result result = rewriter.RewriteSource(text, file);
+  Log.WriteLine(result.changes > 0 ? std::to_string(result.changes) + " change(s)" : "No changes");
+  if (result.untouched) return;
+  rtl::WriteFileAtomic(out, result.text);
+  outputs_[index] = out;
+  ++ChangedFiles;
+}
+
+}  // namespace shiftwell

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtl/string_list.h"
+#include "shiftwell/log_writer.h"
+
+namespace shiftwell {
+
+class TReplaceOptions;
+
+// A failure that ends a replace run before any of the user's files was changed.
+class EReplaceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Performs replace runs: converts the chosen units of the open project or every unit of
+// a folder in a private temporary folder, backs up what it changes, and replaces the
+// user's files only when every unit has been converted.
+class TComponentReplacer {
+ public:
+  // `options` is not owned. `uses_addition` is appended behind the entry `uses_unit`
+  // of a uses clause.
+  TComponentReplacer(TReplaceOptions* options, std::string uses_addition, std::string uses_unit);
+  virtual ~TComponentReplacer();
+  TComponentReplacer(const TComponentReplacer&) = delete;
+  TComponentReplacer& operator=(const TComponentReplacer&) = delete;
+
+  rtl::BasicStringList<std::size_t> Sources{true};  // source class -> index into Targets
+  rtl::StringList Targets;
+  std::vector<std::string> Units;
+  TLogWriter Log;
+  int ChangedFiles = 0;
+  rtl::StringList Backups;  // "file=backup" lines: the undo list
+  rtl::StringList Aliases;
+  std::string UsesUnit;  // upper case
+  std::string UsesAddition;
+  TReplaceOptions* Options;  // not owned
+
+  // Told of each file as the run comes to it: its position, the count so far, its path.
+  std::function<void(std::size_t index, std::size_t count, const std::string& path)> OnProcessFile;
+
+  void AddClassPair(std::string source, std::string target);
+  // The target of a source class (letter case ignored), or nullptr.
+  const std::string* FindTarget(std::string_view name) const;
+  // Decides the text that replaces a class name in source text; the target by default.
+  virtual void ReplaceIdentifier(const std::string& old_name, const std::string& new_name, std::string& result);
+
+  // The replace run. True when every converted file replaced its original; false when a
+  // replacement failed (the undo file, when backups are on, lists what was changed).
+  // Errors that end the run before any file is replaced raise, with the user's files
+  // as they were.
+  bool Run();
+  // Copies the backups listed in the undo file back over their files: true when all
+  // were restored, false (nothing copied) when a backup is missing or a copy fails.
+  // Raises for an undo file that cannot be read or holds a line without "=".
+  bool Restore(const std::string& undo_file);
+
+  // The log file's path for the current options.
+  std::string LogFileName() const;
+
+ private:
+  struct Output;
+  void BuildUnitList();
+  void ScanFolder(const std::string& folder, bool recurse, std::vector<std::pair<unsigned long, unsigned long>>& seen);
+  void ProcessFile(std::size_t index, const std::string& out);
+  void BackUp(const std::string& file, const std::string& rel);
+  std::string TempOutputPath(const std::string& temp, std::size_t index, const std::string& rel);
+  void SaveUndoFile();
+  bool CopyBack();
+  std::string RelativePath(const std::string& file) const;
+
+  std::vector<std::string> outputs_;  // per unit: its converted file in the temporary folder, if kept
+  std::vector<std::string> used_temp_names_;
+  std::vector<std::string> used_backups_;
+};
+
+}  // namespace shiftwell

@@ -1,0 +1,152 @@
+#include "shiftwell/source_rewriter.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "platform/rtl/ascii.h"
+#include "shiftwell/file_utils.h"
+#include "shiftwell/pas_parser.h"
+#include "shiftwell/replacer.h"
+
+namespace shiftwell {
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string FindFileIgnoringCase(const std::string& path) {
+  if (Exists(path)) return path;
+  const std::string folder = ExtractFileDir(path);
+  const std::string name = ExtractFileName(path);
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return path;
+  std::string found = path;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (rtl::SameText(entry->d_name, name)) {
+      found = folder.empty() ? std::string(entry->d_name) : CombinePath(folder, entry->d_name);
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+TSourceRewriter::TSourceRewriter(TComponentReplacer& replacer, std::function<void(const std::string&)> add_form)
+    : replacer_(replacer), add_form_(std::move(add_form)) {
+  TPasParser parser(replacer_.UsesAddition);
+  std::string_view lexem;
+  for (int code; (code = parser.GetNext(lexem)) != 0;) {
+    if (code == strand::lex::Identifier) addition_units_.emplace_back(lexem);
+  }
+}
+
+// Whether the rest of the uses clause, from `from` to its ";", already names every
+// unit of the addition: a unit migrated before keeps its clause as it is.
+bool TSourceRewriter::AdditionPresent(const std::string& text, std::size_t from) const {
+  if (addition_units_.empty()) return false;
+  const std::size_t end = text.find(';', from);
+  TPasParser parser(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+  std::vector<std::string> named;
+  std::string_view lexem;
+  for (int code; (code = parser.GetNext(lexem)) != 0;) {
+    if (code == strand::lex::Identifier) named.emplace_back(lexem);
+  }
+  return std::all_of(addition_units_.begin(), addition_units_.end(), [&](const std::string& unit) {
+    return std::any_of(named.begin(), named.end(), [&](const std::string& n) { return rtl::SameText(n, unit); });
+  });
+}
+
+TSourceRewriter::Result TSourceRewriter::RewriteSource(const std::string& text, const std::string& file_name) {
+  Result result;
+  result.text.reserve(text.size() + 256);
+  TPasParser parser(text);
+  bool in_uses = false;
+  std::string_view lexem;
+  for (int code; (code = parser.GetNext(lexem)) != 0;) {
+    if (code == strand::lex::Comment) {
+      const std::string comment(lexem);
+      const std::string rewritten = RewriteComment(comment, file_name, result.changes);
+      if (rewritten != comment) result.untouched = false;
+      result.text += rewritten;
+      continue;
+    }
+    if (code == strand::lex::Identifier) {
+      if (in_uses && rtl::UpperCase(lexem) == replacer_.UsesUnit) {
+        const std::size_t after = parser.PrevPos() + lexem.size();
+        if (!AdditionPresent(text, after)) {
+          result.text += lexem;
+          result.text += replacer_.UsesAddition;
+          ++result.changes;
+          result.untouched = false;
+          continue;
+        }
+      } else if (const std::string* target = replacer_.FindTarget(lexem)) {
+        std::string replaced;
+        replacer_.ReplaceIdentifier(std::string(lexem), *target, replaced);
+        ++result.changes;
+        if (replaced != lexem) result.untouched = false;
+        result.text += replaced;
+        continue;
+      }
+    } else if (code == pas::Semicolon) {
+      in_uses = false;
+    } else if (code == pas::Uses) {
+      in_uses = true;
+    }
+    result.text += lexem;
+  }
+  return result;
+}
+
+std::string TSourceRewriter::RewriteComment(const std::string& comment, const std::string& file_name, int& changes) {
+  const std::string upper = rtl::UpperCase(comment);
+  if (upper.rfind("{$R ", 0) == 0 || upper.rfind("{$RESOURCE ", 0) == 0) {
+    ResourceDirective(comment, file_name);
+    return comment;
+  }
+  std::string text = comment.substr(0, 1);
+  TPasParser parser(comment.substr(1));
+  std::string_view lexem;
+  for (int code; (code = parser.GetNext(lexem)) != 0;) {
+    const std::string* target = code == strand::lex::Identifier ? replacer_.FindTarget(lexem) : nullptr;
+    if (target) {
+      text += *target;
+      ++changes;
+    } else {
+      text += lexem;
+    }
+  }
+  return text;
+}
+
+// A directive {$R *.dfm} or {$R Name.dfm} names the unit's form file.
+void TSourceRewriter::ResourceDirective(const std::string& comment, const std::string& file_name) {
+  const std::string upper = rtl::UpperCase(comment);
+  const std::size_t dot = upper.rfind('.');
+  if (dot == std::string::npos || upper.size() - dot - 1 < 3) return;
+  const std::string ext = upper.substr(dot, 4);
+  if (ext != ".DFM" && ext != ".NFM") return;
+  if (dot + 4 < upper.size() && IsLetter(upper[dot + 4])) return;
+  std::string form;
+  if (dot > 0 && comment[dot - 1] == '*') {
+    if (dot < 2 || comment[dot - 2] != ' ') return;
+    form = ChangeFileExt(file_name, ext);
+  } else {
+    std::size_t start = dot;
+    while (start > 0 && IsLetter(comment[start - 1])) --start;
+    if (start == dot) return;
+    form = CombinePath(ExtractFileDir(file_name), comment.substr(start, dot - start) + comment.substr(dot, 4));
+  }
+  form = FindFileIgnoringCase(form);
+  if (Exists(form)) add_form_(form);
+}
+
+}  // namespace shiftwell
