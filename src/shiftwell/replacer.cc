@@ -164,8 +164,13 @@ void TComponentReplacer::BuildUnitList() {
       std::string module;
       ide::TIDEUtils::GetProjectModuleFileName(m, module);
       if (module.empty() || UpperExt(module) != ".PAS") continue;
+      // One entry per module, so that units of the same name in different folders each
+      // find their own.
       for (std::string& unit : Units) {
-        if (rtl::SameText(unit, ExtractFileName(module))) unit = module;
+        if (rtl::SameText(unit, ExtractFileName(module))) {
+          unit = module;
+          break;
+        }
       }
     }
   }

@@ -12,27 +12,9 @@ namespace {
 struct Shipped {
   std::unique_ptr<TReplaceOptions> options = std::make_unique<TReplaceOptions>("BDE");
   std::unique_ptr<TComponentReplacer> replacer =
-      std::make_unique<TComponentReplacer>(options.get(), ", DBAccess, Tarn, TarnSmart, MemDS, TarnError", "DBTables");
+      std::make_unique<TComponentReplacer>(options.get(), kTarnUsesAddition, kTarnUsesUnit);
 
-  Shipped() {
-    struct Pair {
-      const char* source;
-      const char* target;
-      bool register_target;
-    };
-    const Pair pairs[] = {
-        {"TDatabase", "TTarnSession", true},        {"TQuery", "TTarnQuery", false},
-        {"TwwQuery", "TTarnQuery", true},           {"TTable", "TTarnTable", false},
-        {"TwwTable", "TTarnTable", true},           {"TStoredProc", "TTarnStoredProc", false},
-        {"TwwStoredProc", "TTarnStoredProc", true}, {"TUpdateSQL", "TTarnUpdateSQL", true},
-        {"TNestedTable", "TTarnNestedTable", true}, {"EDBEngineError", "ETarnError", false},
-        {"TBatchMove", "TQvBatchMove", false},
-    };
-    for (const Pair& pair : pairs) {
-      replacer->AddClassPair(pair.source, pair.target);
-      if (pair.register_target) tarnkit::RegisterComponentClass(pair.target);
-    }
-  }
+  Shipped() { AddTarnClassPairs(*replacer); }
   ~Shipped() { replacer.reset(); }  // the replacer goes first, then the options
 };
 
@@ -42,6 +24,26 @@ Shipped& Instance() {
 }
 
 }  // namespace
+
+void AddTarnClassPairs(TComponentReplacer& replacer) {
+  struct Pair {
+    const char* source;
+    const char* target;
+    bool register_target;
+  };
+  const Pair pairs[] = {
+      {"TDatabase", "TTarnSession", true},        {"TQuery", "TTarnQuery", false},
+      {"TwwQuery", "TTarnQuery", true},           {"TTable", "TTarnTable", false},
+      {"TwwTable", "TTarnTable", true},           {"TStoredProc", "TTarnStoredProc", false},
+      {"TwwStoredProc", "TTarnStoredProc", true}, {"TUpdateSQL", "TTarnUpdateSQL", true},
+      {"TNestedTable", "TTarnNestedTable", true}, {"EDBEngineError", "ETarnError", false},
+      {"TBatchMove", "TQvBatchMove", false},
+  };
+  for (const Pair& pair : pairs) {
+    replacer.AddClassPair(pair.source, pair.target);
+    if (pair.register_target) tarnkit::RegisterComponentClass(pair.target);
+  }
+}
 
 TReplaceOptions& TarnOptions() { return *Instance().options; }
 TComponentReplacer& TarnReplacer() { return *Instance().replacer; }

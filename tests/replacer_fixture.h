@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ota/simulated_ide.h"
+#include "shiftwell/replace_options.h"
+#include "shiftwell/replacer.h"
+#include "shiftwell/tarn_replacer.h"
+#include "test_support.h"
+
+namespace testing_support {
+
+// A copy of the sample BDE project in a folder of its own, a private TEMP, and a
+// replacer of the shipped configuration with its own options.
+class ReplacerFixture {
+ public:
+  ReplacerFixture() {
+    std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", app.path(),
+                          std::filesystem::copy_options::recursive);
+    ::setenv("TEMP", temp.path().c_str(), 1);
+    shiftwell::AddTarnClassPairs(replacer);
+    options.BackupDir = (app / "RBackup").string();
+  }
+  ~ReplacerFixture() { ::unsetenv("TEMP"); }
+
+  void FolderMode(bool subdirs = true) {
+    options.Dest = 1;
+    options.Directory = app.path().string();
+    options.IncludeSubDirs = subdirs;
+  }
+
+  void ProjectMode(const std::string& dpr, const std::string& unit_list) {
+    options.Dest = 0;
+    ide.OpenProject((app / dpr).string(), true);
+    options.UnitList = unit_list;
+  }
+
+  // Every file below the application folder but the backups and the log, with its bytes.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(app.path())) {
+      const std::string rel = std::filesystem::relative(entry.path(), app.path()).string();
+      if (!entry.is_regular_file() || rel.rfind("RBackup", 0) == 0 || rel == "Wiz_Log.txt") continue;
+      files[rel] = ReadTextFile(entry.path());
+    }
+    return files;
+  }
+
+  TempDir app;
+  TempDir temp;
+  ota::TSimulatedIDE ide;
+  shiftwell::TReplaceOptions options{"BDE"};
+  shiftwell::TComponentReplacer replacer{&options, shiftwell::kTarnUsesAddition, shiftwell::kTarnUsesUnit};
+};
+
+}  // namespace testing_support

@@ -1,0 +1,300 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/rtl/failpoint.h"
+#include "platform/rtl/file_io.h"
+#include "platform/rtl/reg_ini_file.h"
+#include "replacer_fixture.h"
+#include "shiftwell/source_rewriter.h"
+
+using namespace shiftwell;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing_support::ReadTextFile;
+using testing_support::WriteTextFile;
+
+namespace {
+
+std::vector<std::string> LogLines(const std::string& file) {
+  std::vector<std::string> lines;
+  const std::string text = ReadTextFile(file);
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find("\r\n", start);
+    const std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.rfind("Created at: ", 0) != 0) lines.push_back(line);
+    start = end + 2;
+  }
+  return lines;
+}
+
+class ReplacerTest : public testing::Test, protected testing_support::ReplacerFixture {
+ protected:
+  std::string Rewrite(const std::string& text, std::vector<std::string>* forms = nullptr) {
+    TSourceRewriter rewriter(replacer, [&](const std::string& form) {
+      if (forms) forms->push_back(form);
+    });
+    const auto result = rewriter.RewriteSource(text, (app / "Unit1.pas").string());
+    return result.text + " [" + std::to_string(result.changes) + "]";
+  }
+};
+
+}  // namespace
+
+TEST_F(ReplacerTest, ClassTableOfTheShippedConfiguration) {
+  ASSERT_EQ(replacer.Sources.Count(), 11u);
+  EXPECT_EQ(replacer.Targets.Count(), 11u);
+  std::vector<std::string> sources;
+  for (const auto& entry : replacer.Sources) sources.push_back(entry.text);
+  EXPECT_TRUE(std::is_sorted(sources.begin(), sources.end(),
+                             [](const std::string& a, const std::string& b) { return rtl::CompareText(a, b) < 0; }));
+  const std::pair<const char*, const char*> lookups[] = {
+      {"TwwTable", "TTarnTable"}, {"TBatchMove", "TQvBatchMove"}, {"tquery", "TTarnQuery"}, {"TQUERY", "TTarnQuery"}};
+  for (const auto& [source, target] : lookups) {
+    ASSERT_NE(replacer.FindTarget(source), nullptr) << source;
+    EXPECT_EQ(*replacer.FindTarget(source), target);
+  }
+  EXPECT_EQ(replacer.FindTarget("TField"), nullptr);
+  EXPECT_EQ(WizardName(options), "BDE Migration Wizard");
+  replacer.AddClassPair("TQuery", "TOther");  // an earlier pair stays in force
+  EXPECT_EQ(*replacer.FindTarget("TQuery"), "TTarnQuery");
+}
+
+TEST_F(ReplacerTest, SettingsRoundTripAndDefaults) {
+  rtl::TRegIniFile reg((temp / "settings.ini").string());
+  options.LoadSettings(reg, "BDE Migration Wizard");
+  EXPECT_TRUE(options.MakeBackup);
+  EXPECT_EQ(options.Dest, 0);
+  options.Dest = 1;
+  options.Directory = "/src/app";
+  options.IncludeSubDirs = true;
+  options.ViewLog = true;
+  options.BackupDir = "not stored";
+  options.SaveSettings(reg, "BDE Migration Wizard");
+  TReplaceOptions loaded("BDE");
+  loaded.LoadSettings(rtl::TRegIniFile((temp / "settings.ini").string()), "BDE Migration Wizard");
+  EXPECT_EQ(loaded.Dest, 1);
+  EXPECT_EQ(loaded.Directory, "/src/app");
+  EXPECT_TRUE(loaded.IncludeSubDirs);
+  EXPECT_TRUE(loaded.ViewLog);
+  EXPECT_EQ(loaded.BackupDir, "");
+}
+
+TEST_F(ReplacerTest, SourceRewriting) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"uses Windows, DBTables, Forms;", "uses Windows, DBTables, DBAccess, Tarn, TarnSmart, MemDS, TarnError, Forms; [1]"},
+      {"uses dbtables;", "uses dbtables, DBAccess, Tarn, TarnSmart, MemDS, TarnError; [1]"},
+      {"uses DBTables, DBAccess, Tarn, TarnSmart, MemDS, TarnError;",
+       "uses DBTables, DBAccess, Tarn, TarnSmart, MemDS, TarnError; [0]"},
+      {"X := DBTables.TQuery.Create(nil);", "X := DBTables.TTarnQuery.Create(nil); [1]"},
+      {"Query1: TQuery; on E: EDBEngineError do", "Query1: TTarnQuery; on E: ETarnError do [2]"},
+      {"S := 'TQuery';", "S := 'TQuery'; [0]"},
+      {"{ uses TQuery }", "{ uses TTarnQuery } [1]"},
+      {"(* TDatabase *) // TTable", "(* TTarnSession *) // TTarnTable [2]"},
+      {"Field: TField;", "Field: TField; [0]"},
+  };
+  for (const auto& [source, expected] : cases) EXPECT_EQ(Rewrite(source), expected) << source;
+}
+
+TEST_F(ReplacerTest, ResourceDirectivesNameFormFiles) {
+  WriteTextFile(app / "Unit1.dfm", "object");
+  WriteTextFile(app / "Main.dfm", "object");
+  WriteTextFile(app / "Form1.dfm", "object");
+  WriteTextFile(app / "Other.nfm", "object");
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"{$R *.dfm}", {(app / "Unit1.dfm").string()}},
+      {"{$R *.RES}", {}},
+      {"{$R+}", {}},
+      {"{$R Main.dfm}", {(app / "Main.dfm").string()}},
+      {"{$R Form1.dfm}", {}},  // the name before the dot ends in a digit
+      {"{$RESOURCE other.NFM}", {(app / "Other.nfm").string()}},
+      {"{$R Missing.dfm}", {}},
+      {"{$R *.dfmx}", {}},
+  };
+  for (const auto& [directive, forms] : cases) {
+    std::vector<std::string> found;
+    EXPECT_EQ(Rewrite(directive, &found), std::string(directive) + " [0]");
+    EXPECT_EQ(found, forms) << directive;
+  }
+}
+
+TEST_F(ReplacerTest, FolderRunConvertsBacksUpAndLogs) {
+  FolderMode();
+  const auto before = Files();
+  ASSERT_TRUE(replacer.Run());
+  const auto after = Files();
+  EXPECT_NE(after.at("Main.pas"), before.at("Main.pas"));
+  EXPECT_THAT(after.at("Main.pas"), HasSubstr("StockQuery: TTarnQuery;"));
+  EXPECT_THAT(after.at("Data/DataMod.pas"), HasSubstr("uses\r\n  SysUtils, Classes, DB, dbtables, DBAccess,"));
+  for (const char* same : {"Inventory.dpr", "Reports/Reports.pas", "Reports/Helpers.pas", "Main.dfm"}) {
+    EXPECT_EQ(after.at(same), before.at(same)) << same;
+  }
+  EXPECT_EQ(ReadTextFile(app / "RBackup/Main.~pas"), before.at("Main.pas"));
+  EXPECT_EQ(ReadTextFile(app / "RBackup/Data/DataMod.~pas"), before.at("Data/DataMod.pas"));
+  EXPECT_FALSE(std::filesystem::exists(app / "RBackup/Reports"));
+  const std::string root = app.path().string();
+  EXPECT_EQ(ReadTextFile(app / "RBackup/RExpert.reu"),
+            root + "/Data/DataMod.pas=" + root + "/RBackup/Data/DataMod.~pas\r\n" + root + "/Main.pas=" + root +
+                "/RBackup/Main.~pas\r\n");
+  EXPECT_THAT(LogLines(replacer.LogFileName()),
+              ElementsAre("BDE Migration Wizard log", "Initializing unit list", "Creating backup folder",
+                          "Allocating temporary folder", "Processing file: " + root + "/Data/DataMod.pas", "7 change(s)",
+                          "Processing file: " + root + "/Inventory.dpr", "No changes",
+                          "Processing file: " + root + "/Main.pas", "9 change(s)",
+                          "Processing file: " + root + "/Reports/Helpers.pas", "No changes",
+                          "Processing file: " + root + "/Reports/Reports.pas", "No changes",
+                          "Processing file: " + root + "/Data/DataMod.dfm", "No changes",
+                          "Processing file: " + root + "/Main.dfm", "No changes",
+                          "Replacing original files with changed versions",
+                          "Backup file: " + root + "/RBackup/RExpert.reu", "Removing temporary folder",
+                          "Replace procedure was performed sucessfully."));
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
+
+  // A second run finds nothing to do; the restore brings the first run's files back.
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(Files(), after);
+  EXPECT_EQ(ReadTextFile(app / "RBackup/RExpert.reu"), "");
+  EXPECT_FALSE(replacer.Restore((app / "RBackup/RExpert.reu").string()));  // an empty undo file
+}
+
+TEST_F(ReplacerTest, RestoreBringsEveryFileBackOrNone) {
+  FolderMode();
+  const auto before = Files();
+  ASSERT_TRUE(replacer.Run());
+  const std::string undo = (app / "RBackup/RExpert.reu").string();
+  std::filesystem::rename(app / "RBackup/Main.~pas", app / "RBackup/Main.hidden");
+  const auto converted = Files();
+  EXPECT_FALSE(replacer.Restore(undo));
+  EXPECT_EQ(Files(), converted);  // nothing copied while a backup is missing
+  std::filesystem::rename(app / "RBackup/Main.hidden", app / "RBackup/Main.~pas");
+  EXPECT_TRUE(replacer.Restore(undo));
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(replacer.Backups.Count(), 0u);
+}
+
+TEST_F(ReplacerTest, MalformedUndoFilesAreRefused) {
+  WriteTextFile(temp / "bad.reu", "/a/b.pas=/a/b.~pas\r\nno separator here\r\n");
+  try {
+    replacer.Restore((temp / "bad.reu").string());
+    FAIL();
+  } catch (const EReplaceError& e) {
+    EXPECT_THAT(e.what(), HasSubstr((temp / "bad.reu").string() + "', line 2"));
+  }
+  EXPECT_THROW(replacer.Restore((temp / "missing.reu").string()), rtl::EFileError);
+}
+
+TEST_F(ReplacerTest, ProjectRunConvertsTheChosenUnitsAndKeepsSameNamesApart) {
+  std::filesystem::create_directories(app / "Sub1");
+  std::filesystem::create_directories(app / "Sub2");
+  WriteTextFile(app / "Sub1/Util.pas", "unit Util; var Q: TQuery; end.");
+  WriteTextFile(app / "Sub2/util.pas", "unit Util; var T: TTable; end.");
+  WriteTextFile(app / "Twins.dpr",
+                "program Twins;\r\nuses\r\n  A in 'Sub1\\Util.pas',\r\n  B in 'SUB2\\Util.pas',\r\n  Main in 'Main.pas';\r\nbegin end.");
+  ProjectMode("Twins.dpr", "Util.pas\r\nUtil.pas\r\nmain.pas\r\n");
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(ReadTextFile(app / "Sub1/Util.pas"), "unit Util; var Q: TTarnQuery; end.");
+  EXPECT_EQ(ReadTextFile(app / "Sub2/util.pas"), "unit Util; var T: TTarnTable; end.");
+  EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
+  EXPECT_EQ(replacer.LogFileName(), (app / "Wiz_Log.txt").string());
+  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  EXPECT_EQ(ReadTextFile(app / "Sub1/Util.pas"), "unit Util; var Q: TQuery; end.");
+  EXPECT_EQ(ReadTextFile(app / "Sub2/util.pas"), "unit Util; var T: TTable; end.");
+}
+
+TEST_F(ReplacerTest, FolderScanSkipsLinkLoopsAndFoldersNamedLikeUnits) {
+  std::filesystem::create_directory_symlink(app.path(), app / "Data/loop");
+  std::filesystem::create_directories(app / "Odd.pas");
+  FolderMode();
+  ASSERT_TRUE(replacer.Run());
+  const auto lines = LogLines(replacer.LogFileName());
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Main.pas") != std::string::npos; }), 1);
+}
+
+TEST_F(ReplacerTest, ErrorsBeforeAnyChangeLeaveTheFilesAsTheyWere) {
+  FolderMode();
+  const auto before = Files();
+  // A path an undo line cannot hold.
+  std::filesystem::create_directories(app / "a=b");
+  WriteTextFile(app / "a=b/Bad.pas", "var Q: TQuery;");
+  EXPECT_THROW(replacer.Run(), EReplaceError);
+  std::filesystem::remove_all(app / "a=b");
+  EXPECT_EQ(Files(), before);
+  // No temporary folder can be made.
+  ::setenv("TEMP", (temp / "missing").c_str(), 1);
+  try {
+    replacer.Run();
+    FAIL();
+  } catch (const EReplaceError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Cannot create a temporary folder in '" + (temp / "missing").string()));
+  }
+  EXPECT_EQ(Files(), before);
+  EXPECT_TRUE(replacer.Units.empty());
+}
+
+TEST_F(ReplacerTest, ProjectListingMissingUnitsStopsWithTheFileName) {
+  ProjectMode("Inventory.dpr", "Main.pas\r\nGone.pas\r\n");
+  const auto before = Files();
+  try {
+    replacer.Run();
+    FAIL();
+  } catch (const rtl::EFileError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Gone.pas"));
+  }
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(ReplacerTest, BinaryJunkAndForeignPathsSurvive) {
+  std::filesystem::create_directories(app / "\xE4\xB8\xAD\xE6\x96\x87");
+  std::string junk;
+  for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) % 256);
+  WriteTextFile(app / "Junk.pas", junk + " TQuery ");
+  WriteTextFile(app / "\xE4\xB8\xAD\xE6\x96\x87/Unit9.pas", "var Q: TQuery;");
+  FolderMode();
+  const auto before = Files();
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_THAT(ReadTextFile(app / "Junk.pas"), HasSubstr(" TTarnQuery "));
+  EXPECT_EQ(ReadTextFile(app / "\xE4\xB8\xAD\xE6\x96\x87/Unit9.pas"), "var Q: TTarnQuery;");
+  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  EXPECT_EQ(Files(), before);
+}
+
+// Each file-system step of a run fails in turn: every user file is then either as it
+// was or wholly converted, and whatever was converted can be restored.
+TEST_F(ReplacerTest, AFailureAtAnyStepLosesNothing) {
+  FolderMode();
+  const auto original = Files();
+  ASSERT_TRUE(replacer.Run());
+  const auto converted = Files();
+  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+
+  for (const char* step : {"open", "create", "write", "copy", "rename"}) {
+    rtl::ArmFailpoint(step, 0);
+    ASSERT_TRUE(replacer.Run());
+    const int hits = rtl::FailpointHits(step);
+    rtl::DisarmFailpoints();
+    ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+    for (int nth = 1; nth <= hits; ++nth) {
+      SCOPED_TRACE(std::string(step) + " #" + std::to_string(nth));
+      rtl::ArmFailpoint(step, nth);
+      bool completed = false;
+      try {
+        completed = replacer.Run();
+      } catch (const std::exception&) {
+      }
+      rtl::DisarmFailpoints();
+      const auto now = Files();
+      bool changed = false;
+      for (const auto& [file, bytes] : now) {
+        ASSERT_TRUE(bytes == original.at(file) || bytes == converted.at(file)) << file;
+        changed = changed || bytes != original.at(file);
+      }
+      EXPECT_EQ(now.size(), original.size());  // no staged files left behind
+      if (completed) {
+        EXPECT_EQ(now, converted);
+      }
+      if (changed) {
+        ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+        ASSERT_EQ(Files(), original);
+      }
+    }
+  }
+}
