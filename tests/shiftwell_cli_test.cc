@@ -1,0 +1,92 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "cli/shiftwell_commands.h"
+#include "test_support.h"
+
+using testing::HasSubstr;
+using testing_support::ReadTextFile;
+using testing_support::TempDir;
+
+namespace {
+
+class ShiftwellCliTest : public testing::Test {
+ protected:
+  ShiftwellCliTest() {
+    std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", app.path(),
+                          std::filesystem::copy_options::recursive);
+    ::setenv("TEMP", temp.path().c_str(), 1);
+  }
+  ~ShiftwellCliTest() override { ::unsetenv("TEMP"); }
+
+  int Replace() {
+    out.str(""), err.str("");
+    return cli::RunReplace(args, out, err);
+  }
+  int Restore(const std::string& undo) {
+    out.str(""), err.str("");
+    return cli::RunRestore(undo, out, err);
+  }
+
+  TempDir app, temp;
+  cli::ReplaceArgs args;
+  std::ostringstream out, err;
+};
+
+}  // namespace
+
+TEST_F(ShiftwellCliTest, FolderReplaceAndRestore) {
+  const std::string original = ReadTextFile(app / "Main.pas");
+  args.folder = app.path().string();
+  args.subdirs = true;
+  ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
+  EXPECT_EQ(out.str(), "Replace procedure was performed sucessfully.\nLog: " + (app / "Wiz_Log.txt").string() +
+                           "\nUndo file: " + (app / "RBackup/RExpert.reu").string() + "\n");
+  EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
+  EXPECT_THAT(ReadTextFile(app / "Data/DataMod.pas"), HasSubstr("TTarnSession"));
+  ASSERT_EQ(Restore((app / "RBackup/RExpert.reu").string()), cli::kShiftwellOk);
+  EXPECT_EQ(out.str(), "Files were succefully restored.\n");
+  EXPECT_EQ(ReadTextFile(app / "Main.pas"), original);
+}
+
+TEST_F(ShiftwellCliTest, ProjectReplaceOfChosenUnitsWithARelativeBackupFolder) {
+  args.project = (app / "Inventory.dpr").string();
+  args.units = {"main.pas"};
+  args.backup_dir = "Saved";
+  args.no_log = true;
+  ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
+  EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
+  EXPECT_THAT(ReadTextFile(app / "Data/DataMod.pas"), HasSubstr("TDatabase"));  // not chosen
+  EXPECT_TRUE(std::filesystem::exists(app / "Saved/Main.~pas"));
+  EXPECT_FALSE(std::filesystem::exists(app / "Wiz_Log.txt"));
+}
+
+TEST_F(ShiftwellCliTest, WholeProjectWithoutBackups) {
+  args.project = (app / "Inventory.dpr").string();
+  args.no_backup = true;
+  ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
+  EXPECT_THAT(ReadTextFile(app / "Data/DataMod.pas"), HasSubstr("TTarnSession"));
+  EXPECT_FALSE(std::filesystem::exists(app / "RBackup"));
+  EXPECT_THAT(out.str(), testing::Not(HasSubstr("Undo file")));
+}
+
+TEST_F(ShiftwellCliTest, FailuresAndTheirStatuses) {
+  args.folder = (app / "missing").string();
+  EXPECT_EQ(Replace(), cli::kShiftwellBadArguments);
+  EXPECT_THAT(err.str(), HasSubstr("folder '" + (app / "missing").string() + "' does not exist"));
+
+  args = {};
+  args.project = (app / "Inventory.dpr").string();
+  args.units = {"Gone.pas"};
+  EXPECT_EQ(Replace(), cli::kShiftwellStopped);
+  EXPECT_THAT(err.str(), HasSubstr("Gone.pas"));
+  EXPECT_THAT(err.str(), HasSubstr("No file was changed."));
+
+  testing_support::WriteTextFile(temp / "empty.reu", "");
+  EXPECT_EQ(Restore((temp / "empty.reu").string()), cli::kShiftwellFailed);
+  EXPECT_EQ(err.str(), "shiftwell: Failed to restore files.\n");
+  EXPECT_EQ(Restore((temp / "none.reu").string()), cli::kShiftwellStopped);
+  EXPECT_THAT(err.str(), HasSubstr("none.reu"));
+}
