@@ -37,6 +37,8 @@ TPasParser::TPasParser(std::string text) : TParser(std::move(text)) {
   CommentBegin = "{";
   CommentEnd = "}";
   StringQuotes = true;
+  static const auto classes = ComputeClassTable();  // the same for every Pascal scanner
+  UseClassTable(classes);
 }
 
 bool TPasParser::IsSymbol(char c) const {

@@ -68,11 +68,21 @@ TComponentReplacer::TComponentReplacer(TReplaceOptions* options, std::string use
 TComponentReplacer::~TComponentReplacer() = default;
 
 void TComponentReplacer::AddClassPair(std::string source, std::string target) {
+  if (!source.empty()) {
+    min_source_ = Sources.Empty() ? source.size() : std::min(min_source_, source.size());
+    max_source_ = std::max(max_source_, source.size());
+    source_first_char_[static_cast<unsigned char>(rtl::AsciiUpper(source[0]))] = true;
+    source_first_char_[static_cast<unsigned char>(rtl::AsciiLower(source[0]))] = true;
+  }
   Targets.Add(std::move(target));
   Sources.Add(std::move(source), Targets.Count() - 1);
 }
 
 const std::string* TComponentReplacer::FindTarget(std::string_view name) const {
+  if (name.size() < min_source_ || name.size() > max_source_ || name.empty() ||
+      !source_first_char_[static_cast<unsigned char>(name[0])]) {
+    return nullptr;
+  }
   const auto index = Sources.IndexOf(name);
   return index ? &Targets[Sources.Object(*index)] : nullptr;
 }

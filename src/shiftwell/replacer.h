@@ -76,6 +76,9 @@ class TComponentReplacer {
   bool CopyBack();
   std::string RelativePath(const std::string& file) const;
 
+  // A quick no for most identifiers: the lengths and first characters of the sources.
+  std::size_t min_source_ = 0, max_source_ = 0;
+  bool source_first_char_[256] = {};
   std::vector<std::string> outputs_;  // per unit: its converted file in the temporary folder, if kept
   std::vector<std::string> used_temp_names_;
   std::vector<std::string> used_backups_;

@@ -64,44 +64,48 @@ bool TSourceRewriter::AdditionPresent(const std::string& text, std::size_t from)
   });
 }
 
+// Unchanged text is copied in spans; only the tokens that change are edited.
 TSourceRewriter::Result TSourceRewriter::RewriteSource(const std::string& text, const std::string& file_name) {
   Result result;
-  result.text.reserve(text.size() + 256);
+  std::size_t copied = 0;  // text before this offset is in result.text
+  auto edit = [&](std::size_t at, std::size_t length, std::string_view replacement) {
+    if (result.untouched) result.text.reserve(text.size() + 256);
+    result.untouched = false;
+    result.text.append(text, copied, at - copied);
+    result.text += replacement;
+    copied = at + length;
+  };
   TPasParser parser(text);
   bool in_uses = false;
   std::string_view lexem;
   for (int code; (code = parser.GetNext(lexem)) != 0;) {
+    const std::size_t at = parser.PrevPos();
     if (code == strand::lex::Comment) {
       const std::string comment(lexem);
       const std::string rewritten = RewriteComment(comment, file_name, result.changes);
-      if (rewritten != comment) result.untouched = false;
-      result.text += rewritten;
-      continue;
-    }
-    if (code == strand::lex::Identifier) {
-      if (in_uses && rtl::UpperCase(lexem) == replacer_.UsesUnit) {
-        const std::size_t after = parser.PrevPos() + lexem.size();
-        if (!AdditionPresent(text, after)) {
-          result.text += lexem;
-          result.text += replacer_.UsesAddition;
+      if (rewritten != comment) edit(at, lexem.size(), rewritten);
+    } else if (code == strand::lex::Identifier) {
+      if (in_uses && rtl::SameText(lexem, replacer_.UsesUnit)) {
+        if (!AdditionPresent(text, at + lexem.size())) {
+          edit(at, lexem.size(), std::string(lexem) + replacer_.UsesAddition);
           ++result.changes;
-          result.untouched = false;
-          continue;
         }
       } else if (const std::string* target = replacer_.FindTarget(lexem)) {
         std::string replaced;
         replacer_.ReplaceIdentifier(std::string(lexem), *target, replaced);
         ++result.changes;
-        if (replaced != lexem) result.untouched = false;
-        result.text += replaced;
-        continue;
+        if (replaced != lexem) edit(at, lexem.size(), replaced);
       }
     } else if (code == pas::Semicolon) {
       in_uses = false;
     } else if (code == pas::Uses) {
       in_uses = true;
     }
-    result.text += lexem;
+  }
+  if (result.untouched) {
+    result.text = text;
+  } else {
+    result.text.append(text, copied, std::string::npos);
   }
   return result;
 }

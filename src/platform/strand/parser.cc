@@ -13,9 +13,22 @@ void TLexemTable::Add(std::string lexem, int code) { entries_.emplace_back(std::
 void TLexemTable::Sort() {
   std::stable_sort(entries_.begin(), entries_.end(),
                    [](const auto& a, const auto& b) { return QvCmpStrings(a.first, b.first) < 0; });
+  min_length_ = entries_.empty() ? 0 : entries_.front().first.size();
+  max_length_ = 0;
+  for (const auto& [lexem, code] : entries_) {
+    min_length_ = std::min(min_length_, lexem.size());
+    max_length_ = std::max(max_length_, lexem.size());
+    if (lexem.empty()) continue;
+    first_char_[static_cast<unsigned char>(rtl::AsciiUpper(lexem[0]))] = true;
+    first_char_[static_cast<unsigned char>(rtl::AsciiLower(lexem[0]))] = true;
+  }
 }
 
 int TLexemTable::Find(std::string_view lexem) const {
+  if (lexem.size() < min_length_ || lexem.size() > max_length_ || lexem.empty() ||
+      !first_char_[static_cast<unsigned char>(lexem[0])]) {
+    return 0;
+  }
   const auto it = std::lower_bound(entries_.begin(), entries_.end(), lexem,
                                    [](const auto& e, std::string_view l) { return QvCmpStrings(e.first, l) < 0; });
   return it != entries_.end() && QvCmpStrings(it->first, lexem) == 0 ? it->second : 0;
@@ -39,7 +52,48 @@ int TParser::GetNext(std::string& lexem) {
   return code;
 }
 
+std::shared_ptr<const TParser::ClassTable> TParser::ComputeClassTable() const {
+  using CT = ClassTable;
+  auto table = std::make_shared<ClassTable>();
+  for (int i = 0; i < 256; ++i) {
+    const char c = static_cast<char>(i);
+    CT::CharClass cls = CT::kOther;
+    if (c == '\r' || c == '\n') {
+      cls = CT::kLineBreak;
+    } else if (IsBlank(c)) {
+      cls = CT::kBlank;
+    } else if (IsStringQuote(c)) {
+      cls = CT::kQuote;
+    } else if (IsAlpha(c)) {
+      cls = CT::kAlpha;
+    } else if (c >= '0' && c <= '9') {
+      cls = CT::kDigit;
+    } else if (c == '$' && IsNumber(c)) {
+      cls = CT::kDollar;
+    } else if (IsSymbol(c)) {
+      cls = CT::kSymbol;
+      table->symbol_codes[i] = SymbolLexems ? SymbolLexems->Find(std::string_view(&c, 1)) : 0;
+    }
+    table->classes[i] = cls;
+  }
+  return table;
+}
+
+bool TParser::StartsComment(std::size_t pos) const {
+  const std::string_view text(text_);
+  const char c = text[pos];
+  const char next = pos + 1 < text.size() ? text[pos + 1] : '\0';
+  if (!CommentBegin.empty() && c == CommentBegin[0] && text.compare(pos, CommentBegin.size(), CommentBegin) == 0) {
+    return true;
+  }
+  return (c == '(' && next == '*') || (c == '/' && next == '/');
+}
+
 int TParser::GetNext(std::string_view& lexem) {
+  using CT = ClassTable;
+  if (!classes_) classes_ = ComputeClassTable();
+  const auto& classes = classes_->classes;
+  const auto& symbol_codes = classes_->symbol_codes;
   prev_pos_ = pos_;
   const std::size_t start = pos_;
   if (start >= text_.size()) {
@@ -47,41 +101,40 @@ int TParser::GetNext(std::string_view& lexem) {
     return lex::End;
   }
   const std::string_view text(text_);
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
   const char c = text[start];
   int code = lex::Other;
-  if (text.compare(start, CommentBegin.size(), CommentBegin) == 0 || text.compare(start, 2, "(*") == 0 ||
-      text.compare(start, 2, "//") == 0) {
+  const CT::CharClass cls = classes[byte(start)];
+  if ((cls == CT::kSymbol || cls == CT::kOther) && StartsComment(start)) {
     pos_ = ScanComment(start);
     code = lex::Comment;
-  } else if (c == '\r' || c == '\n') {
+  } else if (cls == CT::kLineBreak) {
     pos_ = start + (c == '\r' && start + 1 < text.size() && text[start + 1] == '\n' ? 2 : 1);
     code = lex::LineBreak;
-  } else if (IsBlank(c)) {
+  } else if (cls == CT::kBlank) {
     pos_ = start + 1;
-    while (pos_ < text.size() && IsBlank(text[pos_])) ++pos_;
+    while (pos_ < text.size() && classes[byte(pos_)] == CT::kBlank) ++pos_;
     code = lex::Blank;
-  } else if (IsStringQuote(c)) {
+  } else if (cls == CT::kQuote) {
     pos_ = ScanString(start);
     if (!StringQuotes) {
       lexem = value_;
       return lex::String;
     }
     code = lex::String;
-  } else if (IsAlpha(c)) {
+  } else if (cls == CT::kAlpha) {
     pos_ = start + 1;
-    while (pos_ < text.size() && (IsAlpha(text[pos_]) || (text[pos_] >= '0' && text[pos_] <= '9'))) ++pos_;
+    while (pos_ < text.size() && (classes[byte(pos_)] == CT::kAlpha || classes[byte(pos_)] == CT::kDigit)) ++pos_;
     code = lex::Identifier;
     if (KeywordLexems) {
       if (const int keyword = KeywordLexems->Find(text.substr(start, pos_ - start))) code = keyword;
     }
-  } else if ((c >= '0' && c <= '9') || (c == '$' && IsNumber(c))) {
+  } else if (cls == CT::kDigit || cls == CT::kDollar) {
     pos_ = ScanNumber(start);
     code = lex::Number;
   } else {
     pos_ = start + 1;
-    if (IsSymbol(c) && SymbolLexems) {
-      if (const int symbol = SymbolLexems->Find(text.substr(start, 1))) code = symbol;
-    }
+    if (cls == CT::kSymbol && symbol_codes[byte(start)] != 0) code = symbol_codes[byte(start)];
   }
   lexem = text.substr(start, pos_ - start);
   return code;
@@ -111,13 +164,14 @@ std::size_t TParser::ScanString(std::size_t pos) {
   while (i < text.size() && text[i] != '\r' && text[i] != '\n') {
     if (text[i] == quote) {
       if (i + 1 < text.size() && text[i + 1] == quote) {
-        value_ += quote;
+        if (!StringQuotes) value_ += quote;
         i += 2;
         continue;
       }
       return i + 1;
     }
-    value_ += text[i++];
+    if (!StringQuotes) value_ += text[i];
+    ++i;
   }
   return i;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ class TLexemTable {
 
  private:
   std::vector<std::pair<std::string, int>> entries_;
+  // A quick no for most texts: the lengths and the first characters of the lexemes.
+  std::size_t min_length_ = 0, max_length_ = 0;
+  bool first_char_[256] = {};
 };
 
 // Token codes the scanner gives besides those of its lexeme tables.
@@ -64,12 +68,20 @@ class TParser {
   virtual bool IsNumber(char c) const;
   virtual bool IsStringQuote(char c) const { return c == '\''; }
 
+  // The character classes and symbol codes as the virtual tests give them. A scanner
+  // class whose tests never change computes them once (in its constructor, where its
+  // own tests are the ones called) and shares them.
+  struct ClassTable;
+  std::shared_ptr<const ClassTable> ComputeClassTable() const;
+  void UseClassTable(std::shared_ptr<const ClassTable> table) { classes_ = std::move(table); }
+
   const TLexemTable* SymbolLexems = nullptr;   // not owned
   const TLexemTable* KeywordLexems = nullptr;  // not owned
   std::string CommentBegin = "{";
   std::string CommentEnd = "}";
 
  private:
+  bool StartsComment(std::size_t pos) const;
   std::size_t ScanComment(std::size_t pos) const;
   std::size_t ScanString(std::size_t pos);
   std::size_t ScanNumber(std::size_t pos) const;
@@ -78,6 +90,13 @@ class TParser {
   std::size_t pos_ = 0;
   std::size_t prev_pos_ = 0;
   std::string value_;  // a string literal's value when StringQuotes is off
+  std::shared_ptr<const ClassTable> classes_;  // made on first use when not shared
+};
+
+struct TParser::ClassTable {
+  enum CharClass : unsigned char { kOther, kBlank, kLineBreak, kAlpha, kDigit, kDollar, kQuote, kSymbol };
+  CharClass classes[256] = {};
+  int symbol_codes[256] = {};
 };
 
 }  // namespace strand
