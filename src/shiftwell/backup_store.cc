@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/ascii.h"
+#include "platform/rtl/failpoint.h"
 #include "platform/rtl/file_io.h"
 #include "shiftwell/file_utils.h"
 #include "shiftwell/replace_options.h"
@@ -56,7 +57,7 @@ void SetBackupLine(rtl::StringList& backups, const std::string& file, const std:
 
 }  // namespace
 
-void TComponentReplacer::BackUp(const std::string& file, const std::string& rel) {
+void TComponentReplacer::BackUp(const std::string& file, const std::string& rel, const std::string& original) {
   std::string backup;
   if (Options->Dest == 1) {
     ForceFolders(CombinePath(Options->BackupDir, ExtractFileDir(rel)));
@@ -74,7 +75,9 @@ void TComponentReplacer::BackUp(const std::string& file, const std::string& rel)
   }
   used_backups_.push_back(backup);
   // A backup that cannot be made ends the run while every original is still unchanged.
-  rtl::CopyFileAtomic(file, backup);
+  // The bytes are those just read and converted, so the backup is what was converted.
+  if (rtl::Failpoint("copy")) throw rtl::EFileError("Cannot copy to '" + backup + "'");
+  rtl::WriteFileAtomic(backup, original);
   SetBackupLine(Backups, file, backup);
 }
 

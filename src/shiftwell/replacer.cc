@@ -76,6 +76,31 @@ void TComponentReplacer::AddClassPair(std::string source, std::string target) {
   }
   Targets.Add(std::move(target));
   Sources.Add(std::move(source), Targets.Count() - 1);
+  needles_.clear();
+}
+
+bool TComponentReplacer::MayChange(std::string_view text) const {
+  auto pair_index = [](char a, char b) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
+  };
+  if (needles_.empty()) {
+    needles_ = {UsesUnit, "{$R"};
+    for (const auto& entry : Sources) needles_.push_back(rtl::UpperCase(entry.text));
+    needle_pairs_.assign(1 << 16, false);
+    for (const std::string& needle : needles_) {
+      if (needle.size() < 2) return true;
+      for (char a : {rtl::AsciiUpper(needle[0]), rtl::AsciiLower(needle[0])}) {
+        for (char b : {rtl::AsciiUpper(needle[1]), rtl::AsciiLower(needle[1])}) needle_pairs_[pair_index(a, b)] = true;
+      }
+    }
+  }
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (!needle_pairs_[pair_index(text[i], text[i + 1])]) continue;
+    for (const std::string& needle : needles_) {
+      if (text.size() - i >= needle.size() && rtl::SameText(text.substr(i, needle.size()), needle)) return true;
+    }
+  }
+  return false;
 }
 
 const std::string* TComponentReplacer::FindTarget(std::string_view name) const {
@@ -137,7 +162,7 @@ bool TComponentReplacer::Run() {
         } else {
           const int before = ChangedFiles;
           ProcessFile(i, TempOutputPath(temp, i, rel));
-          if (ChangedFiles > before && Options->MakeBackup) BackUp(Units[i], rel);
+          if (ChangedFiles > before && Options->MakeBackup) BackUp(Units[i], rel, original_);
         }
         ++i;
       }
@@ -252,7 +277,12 @@ void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out) 
     Log.WriteLine("No changes");
     return;
   }
-  const std::string text = rtl::ReadFileBytes(file);
+  original_ = rtl::ReadFileBytes(file);
+  const std::string& text = original_;
+  if (!MayChange(text)) {
+    Log.WriteLine("No changes");
+    return;
+  }
   TSourceRewriter rewriter(*this, [this](const std::string& form) {
     Units.push_back(form);
     outputs_.push_back("");

@@ -49,6 +49,9 @@ class TComponentReplacer {
   void AddClassPair(std::string source, std::string target);
   // The target of a source class (letter case ignored), or nullptr.
   const std::string* FindTarget(std::string_view name) const;
+  // False only when the text holds none of the words a rewrite acts on (a source class,
+  // the uses-clause unit, a resource directive), so that it can be passed over unread.
+  bool MayChange(std::string_view text) const;
   // Decides the text that replaces a class name in source text; the target by default.
   virtual void ReplaceIdentifier(const std::string& old_name, const std::string& new_name, std::string& result);
 
@@ -70,7 +73,7 @@ class TComponentReplacer {
   void BuildUnitList();
   void ScanFolder(const std::string& folder, bool recurse, std::vector<std::pair<unsigned long, unsigned long>>& seen);
   void ProcessFile(std::size_t index, const std::string& out);
-  void BackUp(const std::string& file, const std::string& rel);
+  void BackUp(const std::string& file, const std::string& rel, const std::string& original);
   std::string TempOutputPath(const std::string& temp, std::size_t index, const std::string& rel);
   void SaveUndoFile();
   bool CopyBack();
@@ -79,6 +82,11 @@ class TComponentReplacer {
   // A quick no for most identifiers: the lengths and first characters of the sources.
   std::size_t min_source_ = 0, max_source_ = 0;
   bool source_first_char_[256] = {};
+  // The words MayChange looks for, upper-cased, and the pairs of their first two
+  // characters in either case.
+  mutable std::vector<std::string> needles_;
+  mutable std::vector<bool> needle_pairs_;
+  std::string original_;  // the bytes of the file processed last, for its backup
   std::vector<std::string> outputs_;  // per unit: its converted file in the temporary folder, if kept
   std::vector<std::string> used_temp_names_;
   std::vector<std::string> used_backups_;
