@@ -86,18 +86,28 @@ bool TComponentReplacer::MayChange(std::string_view text) const {
   if (needles_.empty()) {
     needles_ = {UsesUnit, "{$R"};
     for (const auto& entry : Sources) needles_.push_back(rtl::UpperCase(entry.text));
-    needle_pairs_.assign(1 << 16, false);
-    for (const std::string& needle : needles_) {
-      if (needle.size() < 2) return true;
+    needle_masks_.assign(1 << 16, 0);
+    for (std::size_t k = 0; k < needles_.size(); ++k) {
+      const std::string& needle = needles_[k];
+      if (needle.size() < 2 || k >= 32) return true;  // no quick answer for such words
       for (char a : {rtl::AsciiUpper(needle[0]), rtl::AsciiLower(needle[0])}) {
-        for (char b : {rtl::AsciiUpper(needle[1]), rtl::AsciiLower(needle[1])}) needle_pairs_[pair_index(a, b)] = true;
+        for (char b : {rtl::AsciiUpper(needle[1]), rtl::AsciiLower(needle[1])}) {
+          needle_masks_[pair_index(a, b)] |= 1u << k;
+        }
       }
     }
   }
+  const std::uint32_t* masks = needle_masks_.data();
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (!needle_pairs_[pair_index(text[i], text[i + 1])]) continue;
-    for (const std::string& needle : needles_) {
-      if (text.size() - i >= needle.size() && rtl::SameText(text.substr(i, needle.size()), needle)) return true;
+    std::uint32_t mask = masks[pair_index(text[i], text[i + 1])];
+    while (mask != 0) {
+      const int k = __builtin_ctz(mask);
+      mask &= mask - 1;
+      const std::string& needle = needles_[static_cast<std::size_t>(k)];
+      if (text.size() - i >= needle.size() &&
+          rtl::SameText(text.substr(i + 2, needle.size() - 2), std::string_view(needle).substr(2))) {
+        return true;
+      }
     }
   }
   return false;
@@ -117,7 +127,8 @@ void TComponentReplacer::ReplaceIdentifier(const std::string&, const std::string
 }
 
 std::string TComponentReplacer::LogFileName() const {
-  const std::string folder = Options->Dest == 1 ? Options->Directory : ExtractFileDir(ide::TIDEUtils::GetProjectFileName());
+  const std::string folder =
+      Options->Dest == 1 ? Options->Directory : ExtractFileDir(ide::TIDEUtils::GetProjectFileName());
   return CombinePath(folder, "Wiz_Log.txt");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -82,10 +83,10 @@ class TComponentReplacer {
   // A quick no for most identifiers: the lengths and first characters of the sources.
   std::size_t min_source_ = 0, max_source_ = 0;
   bool source_first_char_[256] = {};
-  // The words MayChange looks for, upper-cased, and the pairs of their first two
-  // characters in either case.
+  // The words MayChange looks for, upper-cased, and for each pair of characters (in
+  // either case) a bit for each word that begins with it.
   mutable std::vector<std::string> needles_;
-  mutable std::vector<bool> needle_pairs_;
+  mutable std::vector<std::uint32_t> needle_masks_;
   std::string original_;  // the bytes of the file processed last, for its backup
   std::vector<std::string> outputs_;  // per unit: its converted file in the temporary folder, if kept
   std::vector<std::string> used_temp_names_;
