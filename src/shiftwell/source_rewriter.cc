@@ -111,11 +111,12 @@ TSourceRewriter::Result TSourceRewriter::RewriteSource(const std::string& text, 
 }
 
 std::string TSourceRewriter::RewriteComment(const std::string& comment, const std::string& file_name, int& changes) {
-  const std::string upper = rtl::UpperCase(comment);
-  if (upper.rfind("{$R ", 0) == 0 || upper.rfind("{$RESOURCE ", 0) == 0) {
+  const std::string_view view(comment);
+  if (rtl::SameText(view.substr(0, 4), "{$R ") || rtl::SameText(view.substr(0, 11), "{$RESOURCE ")) {
     ResourceDirective(comment, file_name);
     return comment;
   }
+  if (!replacer_.MayChange(view)) return comment;  // names no class: nothing to scan
   std::string text = comment.substr(0, 1);
   TPasParser parser(comment.substr(1));
   std::string_view lexem;

@@ -65,12 +65,30 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
   if (Failpoint("open")) Fail("Cannot open", path, EIO);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) Fail("Cannot open", path, errno);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) Fail("Cannot read", path, errno);
-  return std::move(buffer).str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail("Cannot open", path, errno);
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) Fail("Cannot read", path, errno);
+  if (S_ISDIR(st.st_mode)) Fail("Cannot read", path, EISDIR);
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  while (true) {
+    if (done == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file grew, or its size is unknown
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("Cannot read", path, errno);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
 }
 
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {

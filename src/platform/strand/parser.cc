@@ -13,22 +13,18 @@ void TLexemTable::Add(std::string lexem, int code) { entries_.emplace_back(std::
 void TLexemTable::Sort() {
   std::stable_sort(entries_.begin(), entries_.end(),
                    [](const auto& a, const auto& b) { return QvCmpStrings(a.first, b.first) < 0; });
-  min_length_ = entries_.empty() ? 0 : entries_.front().first.size();
   max_length_ = 0;
   for (const auto& [lexem, code] : entries_) {
-    min_length_ = std::min(min_length_, lexem.size());
     max_length_ = std::max(max_length_, lexem.size());
-    if (lexem.empty()) continue;
-    first_char_[static_cast<unsigned char>(rtl::AsciiUpper(lexem[0]))] = true;
-    first_char_[static_cast<unsigned char>(rtl::AsciiLower(lexem[0]))] = true;
+    if (lexem.empty() || lexem.size() >= kQuickLengths) continue;
+    first_char_[lexem.size()][static_cast<unsigned char>(rtl::AsciiUpper(lexem[0]))] = true;
+    first_char_[lexem.size()][static_cast<unsigned char>(rtl::AsciiLower(lexem[0]))] = true;
   }
 }
 
 int TLexemTable::Find(std::string_view lexem) const {
-  if (lexem.size() < min_length_ || lexem.size() > max_length_ || lexem.empty() ||
-      !first_char_[static_cast<unsigned char>(lexem[0])]) {
-    return 0;
-  }
+  if (lexem.empty() || lexem.size() > max_length_) return 0;
+  if (max_length_ < kQuickLengths && !first_char_[lexem.size()][static_cast<unsigned char>(lexem[0])]) return 0;
   const auto it = std::lower_bound(entries_.begin(), entries_.end(), lexem,
                                    [](const auto& e, std::string_view l) { return QvCmpStrings(e.first, l) < 0; });
   return it != entries_.end() && QvCmpStrings(it->first, lexem) == 0 ? it->second : 0;

@@ -22,9 +22,10 @@ class TLexemTable {
 
  private:
   std::vector<std::pair<std::string, int>> entries_;
-  // A quick no for most texts: the lengths and the first characters of the lexemes.
-  std::size_t min_length_ = 0, max_length_ = 0;
-  bool first_char_[256] = {};
+  // A quick no for most texts: the first characters of the lexemes of each length.
+  static constexpr std::size_t kQuickLengths = 32;
+  std::size_t max_length_ = 0;
+  bool first_char_[kQuickLengths][256] = {};
 };
 
 // Token codes the scanner gives besides those of its lexeme tables.
