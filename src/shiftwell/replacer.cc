@@ -87,19 +87,24 @@ bool TComponentReplacer::MayChange(std::string_view text) const {
     needles_ = {UsesUnit, "{$R"};
     for (const auto& entry : Sources) needles_.push_back(rtl::UpperCase(entry.text));
     needle_masks_.assign(1 << 16, 0);
+    needle_pairs_.assign((1 << 16) / 64, 0);
     for (std::size_t k = 0; k < needles_.size(); ++k) {
       const std::string& needle = needles_[k];
       if (needle.size() < 2 || k >= 32) return true;  // no quick answer for such words
       for (char a : {rtl::AsciiUpper(needle[0]), rtl::AsciiLower(needle[0])}) {
         for (char b : {rtl::AsciiUpper(needle[1]), rtl::AsciiLower(needle[1])}) {
           needle_masks_[pair_index(a, b)] |= 1u << k;
+          needle_pairs_[pair_index(a, b) / 64] |= 1ull << (pair_index(a, b) % 64);
         }
       }
     }
   }
   const std::uint32_t* masks = needle_masks_.data();
+  const std::uint64_t* pairs = needle_pairs_.data();
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    std::uint32_t mask = masks[pair_index(text[i], text[i + 1])];
+    const std::size_t pair = pair_index(text[i], text[i + 1]);
+    if (!(pairs[pair / 64] & (1ull << (pair % 64)))) continue;
+    std::uint32_t mask = masks[pair];
     while (mask != 0) {
       const int k = __builtin_ctz(mask);
       mask &= mask - 1;

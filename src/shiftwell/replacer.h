@@ -87,6 +87,7 @@ class TComponentReplacer {
   // either case) a bit for each word that begins with it.
   mutable std::vector<std::string> needles_;
   mutable std::vector<std::uint32_t> needle_masks_;
+  mutable std::vector<std::uint64_t> needle_pairs_;  // the pairs with a mask, as bits: small enough to stay in cache
   std::string original_;  // the bytes of the file processed last, for its backup
   std::vector<std::string> outputs_;  // per unit: its converted file in the temporary folder, if kept
   std::vector<std::string> used_temp_names_;
