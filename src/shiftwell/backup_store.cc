@@ -20,17 +20,27 @@ struct Replacement {
   std::string target;
 };
 
-// Replaces every target or none: each new file is first written beside its target,
-// and only when all are written are they renamed over the targets. Returns the
-// failures, each naming its file.
-std::vector<std::string> ReplaceFiles(const std::vector<Replacement>& replacements) {
+// Replaces every target or none: each new file is first made ready beside its target,
+// and only when all are ready are they renamed over the targets. A new file on the
+// target's file system is renamed as it is (with the target's permissions); one on
+// another is copied beside the target first. Returns the failures, each naming its file.
+std::vector<std::string> ReplaceFiles(const std::vector<Replacement>& replacements, bool sources_are_temporary) {
   std::vector<std::string> staged;
+  std::vector<bool> copied;
   try {
     for (const Replacement& r : replacements) {
-      staged.push_back(rtl::StageFile(r.target, {rtl::ReadFileBytes(r.source)}));
+      if (sources_are_temporary && rtl::PrepareForRename(r.source, r.target)) {
+        staged.push_back(r.source);
+        copied.push_back(false);
+      } else {
+        staged.push_back(rtl::StageFile(r.target, {rtl::ReadFileBytes(r.source)}));
+        copied.push_back(true);
+      }
     }
   } catch (const rtl::EFileError& e) {
-    for (const std::string& s : staged) rtl::DiscardStagedFile(s);
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+      if (copied[i]) rtl::DiscardStagedFile(staged[i]);
+    }
     return {e.what()};
   }
   std::vector<std::string> failures;
@@ -93,7 +103,7 @@ bool TComponentReplacer::CopyBack() {
     if (i < outputs_.size() && !outputs_[i].empty()) replacements.push_back({outputs_[i], Units[i]});
   }
   if (ChangedFiles > 0) Log.WriteLine("Replacing original files with changed versions");
-  const std::vector<std::string> failures = ReplaceFiles(replacements);
+  const std::vector<std::string> failures = ReplaceFiles(replacements, true);
   for (const std::string& failure : failures) Log.WriteLine(failure);
   return failures.empty();
 }
@@ -127,7 +137,7 @@ bool TComponentReplacer::Restore(const std::string& undo_file) {
     if (!std::filesystem::is_regular_file(backup, ec)) return false;
     replacements.push_back({backup, FindFileIgnoringCase(entry.text.substr(0, eq))});
   }
-  return !replacements.empty() && ReplaceFiles(replacements).empty();
+  return !replacements.empty() && ReplaceFiles(replacements, false).empty();
 }
 
 }  // namespace shiftwell

@@ -126,6 +126,13 @@ void CommitStagedFile(const std::string& staged, const std::filesystem::path& ta
 
 void DiscardStagedFile(const std::string& staged) { ::unlink(staged.c_str()); }
 
+bool PrepareForRename(const std::filesystem::path& source, const std::filesystem::path& target) {
+  struct stat from {}, to {};
+  const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  if (::stat(source.c_str(), &from) != 0 || ::stat(folder.c_str(), &to) != 0 || from.st_dev != to.st_dev) return false;
+  return ::chmod(source.c_str(), TargetMode(target)) == 0;
+}
+
 void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to) {
   errno = 0;
   if (Failpoint("copy")) Fail("Cannot copy to", to, EIO);

@@ -31,6 +31,11 @@ std::string StageFile(const std::filesystem::path& target, const std::vector<std
 void CommitStagedFile(const std::string& staged, const std::filesystem::path& target);
 void DiscardStagedFile(const std::string& staged);
 
+// Makes `source`, a file the caller may consume, ready to be renamed over `target`
+// (CommitStagedFile): true, with the target's permission bits given to it, when both lie
+// on one file system; false when it must be copied beside the target instead.
+bool PrepareForRename(const std::filesystem::path& source, const std::filesystem::path& target);
+
 // Copies a file's bytes to `to`, replacing it safely.
 void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 
