@@ -79,22 +79,50 @@ void TComponentReplacer::AddClassPair(std::string source, std::string target) {
   needles_.clear();
 }
 
+namespace {
+
+// How common a character is in source text, roughly: letters by their frequency in
+// English words, blanks and line breaks very common, other characters rare.
+int Commonness(char c) {
+  static const std::string_view kLetters = "etaoinsrhldcumfpgwybvkxjqz";
+  const auto at = kLetters.find(rtl::AsciiLower(c));
+  if (at != std::string_view::npos) return static_cast<int>(kLetters.size() - at);
+  return c == ' ' || c == '\r' || c == '\n' ? 30 : 1;
+}
+
+// The offset of the pair of characters in `word` least likely to turn up in text.
+std::size_t RarestPair(const std::string& word) {
+  std::size_t best = 0;
+  for (std::size_t k = 1; k + 1 < word.size(); ++k) {
+    if (Commonness(word[k]) * Commonness(word[k + 1]) < Commonness(word[best]) * Commonness(word[best + 1])) best = k;
+  }
+  return best;
+}
+
+std::size_t PairIndex(char a, char b) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
+}
+
+}  // namespace
+
+// Each word is looked for through its rarest pair of characters: a bit set of the pairs
+// says where to look closer, and a mask per pair names the words that hold it.
 bool TComponentReplacer::MayChange(std::string_view text) const {
-  auto pair_index = [](char a, char b) {
-    return static_cast<std::size_t>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
-  };
   if (needles_.empty()) {
     needles_ = {UsesUnit, "{$R"};
     for (const auto& entry : Sources) needles_.push_back(rtl::UpperCase(entry.text));
+    needle_offsets_.clear();
     needle_masks_.assign(1 << 16, 0);
     needle_pairs_.assign((1 << 16) / 64, 0);
     for (std::size_t k = 0; k < needles_.size(); ++k) {
       const std::string& needle = needles_[k];
       if (needle.size() < 2 || k >= 32) return true;  // no quick answer for such words
-      for (char a : {rtl::AsciiUpper(needle[0]), rtl::AsciiLower(needle[0])}) {
-        for (char b : {rtl::AsciiUpper(needle[1]), rtl::AsciiLower(needle[1])}) {
-          needle_masks_[pair_index(a, b)] |= 1u << k;
-          needle_pairs_[pair_index(a, b) / 64] |= 1ull << (pair_index(a, b) % 64);
+      const std::size_t offset = RarestPair(needle);
+      needle_offsets_.push_back(offset);
+      for (char a : {rtl::AsciiUpper(needle[offset]), rtl::AsciiLower(needle[offset])}) {
+        for (char b : {rtl::AsciiUpper(needle[offset + 1]), rtl::AsciiLower(needle[offset + 1])}) {
+          needle_masks_[PairIndex(a, b)] |= 1u << k;
+          needle_pairs_[PairIndex(a, b) / 64] |= 1ull << (PairIndex(a, b) % 64);
         }
       }
     }
@@ -102,15 +130,14 @@ bool TComponentReplacer::MayChange(std::string_view text) const {
   const std::uint32_t* masks = needle_masks_.data();
   const std::uint64_t* pairs = needle_pairs_.data();
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    const std::size_t pair = pair_index(text[i], text[i + 1]);
+    const std::size_t pair = PairIndex(text[i], text[i + 1]);
     if (!(pairs[pair / 64] & (1ull << (pair % 64)))) continue;
-    std::uint32_t mask = masks[pair];
-    while (mask != 0) {
-      const int k = __builtin_ctz(mask);
-      mask &= mask - 1;
-      const std::string& needle = needles_[static_cast<std::size_t>(k)];
-      if (text.size() - i >= needle.size() &&
-          rtl::SameText(text.substr(i + 2, needle.size() - 2), std::string_view(needle).substr(2))) {
+    for (std::uint32_t mask = masks[pair]; mask != 0; mask &= mask - 1) {
+      const auto k = static_cast<std::size_t>(__builtin_ctz(mask));
+      const std::string& needle = needles_[k];
+      const std::size_t offset = needle_offsets_[k];
+      if (i >= offset && text.size() - (i - offset) >= needle.size() &&
+          rtl::SameText(text.substr(i - offset, needle.size()), needle)) {
         return true;
       }
     }

@@ -86,6 +86,7 @@ class TComponentReplacer {
   // The words MayChange looks for, upper-cased, and for each pair of characters (in
   // either case) a bit for each word that begins with it.
   mutable std::vector<std::string> needles_;
+  mutable std::vector<std::size_t> needle_offsets_;  // where in each word its rarest pair of characters lies
   mutable std::vector<std::uint32_t> needle_masks_;
   mutable std::vector<std::uint64_t> needle_pairs_;  // the pairs with a mask, as bits: small enough to stay in cache
   std::string original_;  // the bytes of the file processed last, for its backup
