@@ -85,9 +85,11 @@ void TComponentReplacer::BackUp(const std::string& file, const std::string& rel,
   }
   used_backups_.push_back(backup);
   // A backup that cannot be made ends the run while every original is still unchanged.
-  // The bytes are those just read and converted, so the backup is what was converted.
+  // Originals are only ever replaced by renaming, so a second name of the original file
+  // keeps its bytes as a copy would; where no link can be made, the bytes just read
+  // and converted are written.
   if (rtl::Failpoint("copy")) throw rtl::EFileError("Cannot copy to '" + backup + "'");
-  rtl::WriteFileAtomic(backup, original);
+  if (!rtl::LinkFileAtomic(file, backup)) rtl::WriteFileAtomic(backup, original);
   SetBackupLine(Backups, file, backup);
 }
 
