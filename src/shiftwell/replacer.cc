@@ -77,6 +77,8 @@ void TComponentReplacer::AddClassPair(std::string source, std::string target) {
   Targets.Add(std::move(target));
   Sources.Add(std::move(source), Targets.Count() - 1);
   needles_.clear();
+  sources_by_length_.assign(max_source_ + 1, {});
+  for (std::size_t i = 0; i < Sources.Count(); ++i) sources_by_length_[Sources[i].size()].push_back(i);
 }
 
 namespace {
@@ -150,8 +152,10 @@ const std::string* TComponentReplacer::FindTarget(std::string_view name) const {
       !source_first_char_[static_cast<unsigned char>(name[0])]) {
     return nullptr;
   }
-  const auto index = Sources.IndexOf(name);
-  return index ? &Targets[Sources.Object(*index)] : nullptr;
+  for (std::size_t i : sources_by_length_[name.size()]) {
+    if (rtl::SameText(Sources[i], name)) return &Targets[Sources.Object(i)];
+  }
+  return nullptr;
 }
 
 void TComponentReplacer::ReplaceIdentifier(const std::string&, const std::string& new_name, std::string& result) {

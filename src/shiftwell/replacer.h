@@ -80,9 +80,11 @@ class TComponentReplacer {
   bool CopyBack();
   std::string RelativePath(const std::string& file) const;
 
-  // A quick no for most identifiers: the lengths and first characters of the sources.
+  // A quick no for most identifiers: the lengths and first characters of the sources;
+  // then a look at the few sources of the identifier's length.
   std::size_t min_source_ = 0, max_source_ = 0;
   bool source_first_char_[256] = {};
+  std::vector<std::vector<std::size_t>> sources_by_length_;  // indexes into Sources
   // The words MayChange looks for, upper-cased, and for each pair of characters (in
   // either case) a bit for each word that begins with it.
   mutable std::vector<std::string> needles_;

@@ -48,6 +48,8 @@ TSourceRewriter::TSourceRewriter(TComponentReplacer& replacer, std::function<voi
   }
 }
 
+TSourceRewriter::~TSourceRewriter() = default;
+
 // Whether the rest of the uses clause, from `from` to its ";", already names every
 // unit of the addition: a unit migrated before keeps its clause as it is.
 bool TSourceRewriter::AdditionPresent(const std::string& text, std::size_t from) const {
@@ -118,7 +120,9 @@ std::string TSourceRewriter::RewriteComment(const std::string& comment, const st
   }
   if (!replacer_.MayChange(view)) return comment;  // names no class: nothing to scan
   std::string text = comment.substr(0, 1);
-  TPasParser parser(comment.substr(1));
+  if (!comment_parser_) comment_parser_ = std::make_unique<TPasParser>("");
+  TPasParser& parser = *comment_parser_;
+  parser.SetText(comment.substr(1));
   std::string_view lexem;
   for (int code; (code = parser.GetNext(lexem)) != 0;) {
     const std::string* target = code == strand::lex::Identifier ? replacer_.FindTarget(lexem) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 namespace shiftwell {
 
 class TComponentReplacer;
+class TPasParser;
 
 // Rewrites one unit's Pascal source: BDE class names become their Tarnkit counterparts
 // (also inside comments), the Tarnkit units join the uses clause behind the trigger
@@ -16,6 +18,7 @@ class TSourceRewriter {
  public:
   // `add_form` hears of each form file a resource directive names and that exists.
   TSourceRewriter(TComponentReplacer& replacer, std::function<void(const std::string&)> add_form);
+  ~TSourceRewriter();
 
   struct Result {
     std::string text;
@@ -35,6 +38,7 @@ class TSourceRewriter {
   TComponentReplacer& replacer_;
   std::function<void(const std::string&)> add_form_;
   std::vector<std::string> addition_units_;  // the unit names of the uses addition
+  std::unique_ptr<TPasParser> comment_parser_;  // reused for the insides of comments
 };
 
 // The file that `path` names, matched without regard to letter case where the exact
