@@ -72,6 +72,8 @@ std::shared_ptr<const TParser::ClassTable> TParser::ComputeClassTable() const {
     }
     table->classes[i] = cls;
   }
+  for (char c : {'(', '/'}) table->may_start_comment[static_cast<unsigned char>(c)] = true;
+  if (!CommentBegin.empty()) table->may_start_comment[static_cast<unsigned char>(CommentBegin[0])] = true;
   return table;
 }
 
@@ -88,51 +90,50 @@ bool TParser::StartsComment(std::size_t pos) const {
 int TParser::GetNext(std::string_view& lexem) {
   using CT = ClassTable;
   if (!classes_) classes_ = ComputeClassTable();
-  const auto& classes = classes_->classes;
-  const auto& symbol_codes = classes_->symbol_codes;
+  const CT& table = *classes_;
   prev_pos_ = pos_;
   const std::size_t start = pos_;
-  if (start >= text_.size()) {
+  const std::size_t size = text_.size();
+  if (start >= size) {
     lexem = {};
     return lex::End;
   }
-  const std::string_view text(text_);
-  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-  const char c = text[start];
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
+  const unsigned char c = bytes[start];
+  const CT::CharClass cls = table.classes[c];
+  std::size_t end = start + 1;
   int code = lex::Other;
-  const CT::CharClass cls = classes[byte(start)];
-  if ((cls == CT::kSymbol || cls == CT::kOther) && StartsComment(start)) {
-    pos_ = ScanComment(start);
+  if (table.may_start_comment[c] && StartsComment(start)) {
+    end = ScanComment(start);
     code = lex::Comment;
-  } else if (cls == CT::kLineBreak) {
-    pos_ = start + (c == '\r' && start + 1 < text.size() && text[start + 1] == '\n' ? 2 : 1);
-    code = lex::LineBreak;
-  } else if (cls == CT::kBlank) {
-    pos_ = start + 1;
-    while (pos_ < text.size() && classes[byte(pos_)] == CT::kBlank) ++pos_;
-    code = lex::Blank;
-  } else if (cls == CT::kQuote) {
-    pos_ = ScanString(start);
-    if (!StringQuotes) {
-      lexem = value_;
-      return lex::String;
-    }
-    code = lex::String;
   } else if (cls == CT::kAlpha) {
-    pos_ = start + 1;
-    while (pos_ < text.size() && (classes[byte(pos_)] == CT::kAlpha || classes[byte(pos_)] == CT::kDigit)) ++pos_;
+    while (end < size && (table.classes[bytes[end]] == CT::kAlpha || table.classes[bytes[end]] == CT::kDigit)) ++end;
     code = lex::Identifier;
     if (KeywordLexems) {
-      if (const int keyword = KeywordLexems->Find(text.substr(start, pos_ - start))) code = keyword;
+      if (const int keyword = KeywordLexems->Find(std::string_view(text_.data() + start, end - start))) code = keyword;
+    }
+  } else if (cls == CT::kBlank) {
+    while (end < size && table.classes[bytes[end]] == CT::kBlank) ++end;
+    code = lex::Blank;
+  } else if (cls == CT::kSymbol) {
+    if (table.symbol_codes[c] != 0) code = table.symbol_codes[c];
+  } else if (cls == CT::kLineBreak) {
+    if (c == '\r' && end < size && bytes[end] == '\n') ++end;
+    code = lex::LineBreak;
+  } else if (cls == CT::kQuote) {
+    end = ScanString(start);
+    code = lex::String;
+    if (!StringQuotes) {
+      pos_ = end;
+      lexem = value_;
+      return code;
     }
   } else if (cls == CT::kDigit || cls == CT::kDollar) {
-    pos_ = ScanNumber(start);
+    end = ScanNumber(start);
     code = lex::Number;
-  } else {
-    pos_ = start + 1;
-    if (cls == CT::kSymbol && symbol_codes[byte(start)] != 0) code = symbol_codes[byte(start)];
   }
-  lexem = text.substr(start, pos_ - start);
+  pos_ = end;
+  lexem = std::string_view(text_.data() + start, end - start);
   return code;
 }
 

@@ -98,6 +98,7 @@ struct TParser::ClassTable {
   enum CharClass : unsigned char { kOther, kBlank, kLineBreak, kAlpha, kDigit, kDollar, kQuote, kSymbol };
   CharClass classes[256] = {};
   int symbol_codes[256] = {};
+  bool may_start_comment[256] = {};
 };
 
 }  // namespace strand
