@@ -85,11 +85,10 @@ void TComponentReplacer::BackUp(const std::string& file, const std::string& rel,
   }
   used_backups_.push_back(backup);
   // A backup that cannot be made ends the run while every original is still unchanged.
-  // Originals are only ever replaced by renaming, so a second name of the original file
-  // keeps its bytes as a copy would; where no link can be made, the bytes just read
-  // and converted are written.
+  // It is written from the bytes just read and converted (a copy, never a second name of
+  // the original: an original that stays in place could still be edited afterwards).
   if (rtl::Failpoint("copy")) throw rtl::EFileError("Cannot copy to '" + backup + "'");
-  if (!rtl::LinkFileAtomic(file, backup)) rtl::WriteFileAtomic(backup, original);
+  rtl::WriteFileAtomic(backup, original);
   SetBackupLine(Backups, file, backup);
 }
 

@@ -131,9 +131,10 @@ bool TComponentReplacer::MayChange(std::string_view text) const {
   }
   const std::uint32_t* masks = needle_masks_.data();
   const std::uint64_t* pairs = needle_pairs_.data();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    const std::size_t pair = PairIndex(text[i], text[i + 1]);
-    if (!(pairs[pair / 64] & (1ull << (pair % 64)))) continue;
+    const std::size_t pair = static_cast<std::size_t>(bytes[i]) << 8 | bytes[i + 1];
+    if (!(pairs[pair >> 6] & (1ull << (pair & 63)))) continue;
     for (std::uint32_t mask = masks[pair]; mask != 0; mask &= mask - 1) {
       const auto k = static_cast<std::size_t>(__builtin_ctz(mask));
       const std::string& needle = needles_[k];

@@ -133,22 +133,6 @@ bool PrepareForRename(const std::filesystem::path& source, const std::filesystem
   return ::chmod(source.c_str(), TargetMode(target)) == 0;
 }
 
-bool LinkFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to) {
-  const auto folder = to.has_parent_path() ? to.parent_path() : std::filesystem::path(".");
-  // A name that no one else uses: make a temporary file, then put the link in its place.
-  std::string temp = (folder / ("." + to.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  ::close(fd);
-  ::unlink(temp.c_str());
-  if (::link(from.c_str(), temp.c_str()) != 0) return false;
-  if (::rename(temp.c_str(), to.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
-}
-
 void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to) {
   errno = 0;
   if (Failpoint("copy")) Fail("Cannot copy to", to, EIO);

@@ -36,12 +36,6 @@ void DiscardStagedFile(const std::string& staged);
 // on one file system; false when it must be copied beside the target instead.
 bool PrepareForRename(const std::filesystem::path& source, const std::filesystem::path& target);
 
-// Makes `to` a second name of the file `from` (a hard link), replacing `to` safely;
-// false when the file system cannot (another file system, no links), and nothing changed.
-// Only for files that are never changed in place afterwards, such as originals that
-// are replaced by renaming.
-bool LinkFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
-
 // Copies a file's bytes to `to`, replacing it safely.
 void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 
