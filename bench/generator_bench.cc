@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "median_reporter.h"
 #include "synthetic_dictionary.h"
 #include "wrapsmith/argument_reader.h"
 #include "wrapsmith/generation_driver.h"
@@ -47,8 +48,6 @@ std::vector<wrapsmith::PackageSelection> EverySubprogram(int subprograms) {
   }
   return selection;
 }
-
-std::map<std::string, double> g_seconds;  // per benchmark, mean seconds per iteration
 
 void PlainSelect(benchmark::State& state) {
   const std::string path = Dictionary(static_cast<int>(state.range(0)));
@@ -120,30 +119,21 @@ BENCHMARK(ReadArgumentsOnly)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetit
 BENCHMARK(PlainSelect)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(Generate)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each run's mean time so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") g_seconds[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime() / 1e3;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto& medians = reporter.medians;
   benchmark::Shutdown();
   for (int n : {5000, 10000}) {
-    const double generate = g_seconds["Generate/" + std::to_string(n)];
-    const double select = g_seconds["PlainSelect/" + std::to_string(n)];
+    const double generate = medians["Generate/" + std::to_string(n)];
+    const double select = medians["PlainSelect/" + std::to_string(n)];
     if (select > 0) std::printf("%d subprograms: generator / plain SELECT = %.2f\n", n, generate / select);
   }
-  const double small = g_seconds["Generate/5000"];
-  if (small > 0) std::printf("twice the schema takes %.2f times as long\n", g_seconds["Generate/10000"] / small);
+  const double small = medians["Generate/5000"];
+  if (small > 0) std::printf("twice the schema takes %.2f times as long\n", medians["Generate/10000"] / small);
   std::filesystem::remove_all(WorkFolder());
 }

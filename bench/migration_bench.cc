@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "median_reporter.h"
 #include "shiftwell/replace_options.h"
 #include "shiftwell/replacer.h"
 #include "shiftwell/tarn_replacer.h"
@@ -60,8 +61,6 @@ void Run(const std::string& command) {
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
 }
 
-std::map<std::string, double> g_seconds;
-
 void CopyTree(benchmark::State& state) {
   const fs::path source = SourceTree();
   const fs::path target = WorkFolder() / "copy";
@@ -99,25 +98,17 @@ void ReplaceRun(benchmark::State& state) {
 BENCHMARK(CopyTree)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(ReplaceRun)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") g_seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto& medians = reporter.medians;
   benchmark::Shutdown();
-  if (g_seconds["CopyTree"] > 0) {
-    std::printf("replace run / cp -r = %.2f\n", g_seconds["ReplaceRun"] / g_seconds["CopyTree"]);
+  if (medians["CopyTree"] > 0) {
+    std::printf("replace run / cp -r = %.2f\n", medians["ReplaceRun"] / medians["CopyTree"]);
   }
   fs::remove_all(WorkFolder());
 }
