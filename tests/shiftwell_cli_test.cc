@@ -90,3 +90,32 @@ TEST_F(ShiftwellCliTest, FailuresAndTheirStatuses) {
   EXPECT_EQ(Restore((temp / "none.reu").string()), cli::kShiftwellStopped);
   EXPECT_THAT(err.str(), HasSubstr("none.reu"));
 }
+
+TEST_F(ShiftwellCliTest, ConvertTurnsFormsBetweenTextAndBinary) {
+  const std::string form = (app / "Main.dfm").string();
+  const std::string text = ReadTextFile(form);
+  cli::ConvertArgs convert{form, "", (temp / "Main.bin.dfm").string(), false};
+  ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk) << err.str();
+  const std::string binary = ReadTextFile(temp / "Main.bin.dfm");
+  EXPECT_EQ(binary.substr(0, 12), std::string("\xFF\x0A\x00TMAINFORM\x00", 13).substr(0, 12));
+
+  convert = {(temp / "Main.bin.dfm").string(), "", "", false};  // to text, on standard output
+  out.str("");
+  ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk);
+  EXPECT_EQ(out.str(), text);
+
+  convert = {(temp / "Main.bin.dfm").string(), "binary", "", true};  // binary stays binary, in place
+  ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk);
+  EXPECT_EQ(ReadTextFile(temp / "Main.bin.dfm"), binary);
+}
+
+TEST_F(ShiftwellCliTest, ConvertRefusesBrokenFormsAndMissingTargets) {
+  const std::string form = (app / "Main.dfm").string();
+  cli::ConvertArgs convert{form, "binary", "", false};
+  EXPECT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellBadArguments);
+  testing_support::WriteTextFile(temp / "bad.dfm", std::string("\xFF\x0A\x00X\x00\x30\x10\xFF\x00\x00\x00TPF0", 15));
+  convert = {(temp / "bad.dfm").string(), "", "", false};
+  err.str("");
+  EXPECT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellStopped);
+  EXPECT_THAT(err.str(), HasSubstr((temp / "bad.dfm").string() + ": the size field says 255 bytes"));
+}

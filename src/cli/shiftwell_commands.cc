@@ -9,6 +9,9 @@
 #include "ide/ide_utils.h"
 #include "platform/ota/simulated_ide.h"
 #include "platform/rtl/ascii.h"
+#include "platform/rtl/file_io.h"
+#include "platform/rtl/form_file.h"
+#include "platform/rtl/form_stream.h"
 #include "shiftwell/file_utils.h"
 #include "shiftwell/replace_options.h"
 #include "shiftwell/replacer.h"
@@ -131,6 +134,42 @@ int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err) {
   } catch (const std::exception& e) {
     if (progress_shown) err << "\r\033[K" << std::flush;
     err << "shiftwell: " << e.what() << "\nNo file was changed.\n";
+    return kShiftwellStopped;
+  }
+}
+
+int RunConvert(const ConvertArgs& args, std::ostream& out, std::ostream& err) {
+  if (!args.output.empty() && args.in_place) {
+    err << "shiftwell: give either -o or --in-place\n";
+    return kShiftwellBadArguments;
+  }
+  try {
+    const rtl::TFormFile form = rtl::ReadFormFile(rtl::ReadFileBytes(args.form));
+    const bool to_binary = args.to.empty() ? !form.IsBinary : args.to == "binary";
+    std::string bytes = form.Text;
+    if (to_binary) {
+      const std::string name = form.IsBinary && !form.Header.ResName.empty() ? form.Header.ResName
+                                                                              : rtl::DefaultResourceName(form.Text);
+      bytes = rtl::BinaryFormFile(form.Text, name);
+    } else if (!form.IsBinary) {
+      rtl::ObjectTextToBinary(form.Text);  // a text form is checked even when it stays text
+    }
+    const std::string target = args.in_place ? args.form : args.output;
+    if (target.empty()) {
+      if (to_binary) {
+        err << "shiftwell: binary output needs -o FILE or --in-place\n";
+        return kShiftwellBadArguments;
+      }
+      out << bytes;
+      return kShiftwellOk;
+    }
+    rtl::WriteFileAtomic(target, bytes);
+    return kShiftwellOk;
+  } catch (const rtl::EFormError& e) {
+    err << "shiftwell: " << args.form << ": " << e.what() << "\n";
+    return kShiftwellStopped;
+  } catch (const std::exception& e) {
+    err << "shiftwell: " << e.what() << "\n";
     return kShiftwellStopped;
   }
 }

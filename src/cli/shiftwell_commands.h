@@ -24,7 +24,16 @@ struct ReplaceArgs {
   bool view_log = false;
 };
 
+struct ConvertArgs {
+  std::string form;
+  std::string to;  // "text", "binary", or empty for the other format
+  std::string output;
+  bool in_place = false;
+};
+
 int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err);
+// Converts a form file between its binary and text formats.
+int RunConvert(const ConvertArgs& args, std::ostream& out, std::ostream& err);
 int RunRestore(const std::string& undo_file, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -14,8 +14,9 @@ constexpr const char* kExitCodes =
     "  0  success\n"
     "  1  \"Replace failed.\" or \"Failed to restore files.\": a file could not be replaced or a\n"
     "     backup is missing (a failed replace keeps the undo file of what was changed)\n"
-    "  2  bad arguments: unknown option, missing folder, project or undo file\n"
-    "  3  the run stopped with an error (the message names the file); no file was changed\n";
+    "  2  bad arguments: unknown option, missing folder or project, binary output without a file\n"
+    "  3  the run stopped with an error, or a form or undo file could not be read (the message\n"
+    "     names the file); no file was changed\n";
 
 }  // namespace
 
@@ -45,6 +46,18 @@ int main(int argc, char** argv) {
   replace->add_flag("--view-log", replace_args.view_log, "Open the log with its associated program afterwards");
   replace->footer(kExitCodes);
 
+  cli::ConvertArgs convert_args;
+  CLI::App* convert = app.add_subcommand(
+      "convert", "Convert a form file between its binary and text formats (by default to the other one)");
+  convert->add_option("FORM", convert_args.form, "The form file (.dfm or .nfm)")->required();
+  convert->add_option("--to", convert_args.to, "The format to write")
+      ->check(CLI::IsMember({"text", "binary"}))
+      ->option_text("text|binary");
+  convert->add_option("-o,--output", convert_args.output, "Write here (without it: text to standard output)")
+      ->option_text("OUT");
+  convert->add_flag("--in-place", convert_args.in_place, "Replace the form file itself");
+  convert->footer(kExitCodes);
+
   std::string undo_file;
   CLI::App* restore = app.add_subcommand("restore", "Copy the backups listed in an undo file back");
   restore->add_option("UNDOFILE", undo_file, "The undo file RExpert.reu of a replace run")->required();
@@ -59,5 +72,6 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : cli::kShiftwellBadArguments;
   }
   if (replace->parsed()) return cli::RunReplace(replace_args, std::cout, std::cerr);
+  if (convert->parsed()) return cli::RunConvert(convert_args, std::cout, std::cerr);
   return cli::RunRestore(undo_file, std::cout, std::cerr);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rtl {
+
+// The resource header of a binary form file: its resource name and its size field.
+struct TRCData {
+  std::string ResName;
+  std::uint32_t DataSize = 0;
+};
+
+// A form file's text, and whether (with which header) it was binary.
+struct TFormFile {
+  std::string Text;
+  bool IsBinary = false;
+  TRCData Header;
+};
+
+// Reads a form file's bytes: a binary form file (FF 0A 00, its resource name, flags, a
+// size and the binary form data) is converted to form text, any other file is text.
+// Raises EFormError when the header's size runs past the end or the data is broken.
+TFormFile ReadFormFile(std::string_view bytes);
+
+// The bytes of a binary form file holding `text` converted to binary form data, under
+// the resource name given, with a size field that matches.
+std::string BinaryFormFile(std::string_view text, const std::string& res_name);
+
+// The resource name Delphi gives a form's data: the top object's class name in upper case.
+std::string DefaultResourceName(std::string_view text);
+
+}  // namespace rtl
