@@ -9,6 +9,9 @@
 namespace shiftwell {
 namespace {
 
+// Ends a parse that nests too deeply.
+struct DepthExceeded {};
+
 constexpr const char* kInvalidRule = "Cannot add rule. Invalid rule format.";
 constexpr const char* kPlaceholder = "<__spec>";
 
@@ -165,8 +168,14 @@ bool TLL1Parser::Parse(std::string_view text, std::string_view start, int& pos) 
   LowerText = rtl::LowerCase(text);
   State->Pos = pos;
   depth_ = 0;
+  memo_.clear();
   BeforeParse();
-  bool result = ParseNonterminal(std::string(start));
+  bool result = false;
+  try {
+    result = ParseNonterminal(std::string(start));
+  } catch (const DepthExceeded&) {
+    result = false;
+  }
   AfterParse(result);
   if (result) pos = State->Pos;
   return result;
@@ -175,7 +184,16 @@ bool TLL1Parser::Parse(std::string_view text, std::string_view start, int& pos) 
 bool TLL1Parser::ParseNonterminal(const std::string& name) {
   const auto index = rules_.IndexOf(name);
   if (!index) throw EGrammarError("Unknown nonterminal: " + name);
-  if (depth_ >= kMaxDepth) return false;
+  const std::uint64_t key = static_cast<std::uint64_t>(*index) << 32 | static_cast<std::uint32_t>(State->Pos);
+  const bool may_remember = MayRememberSuccess();
+  if (const auto known = memo_.find(key); known != memo_.end()) {
+    if (known->second < 0) return false;
+    if (may_remember) {
+      State->Pos = known->second;
+      return true;
+    }
+  }
+  if (depth_ >= kMaxDepth) throw DepthExceeded{};
   ++depth_;
   struct DepthGuard {
     int& depth;
@@ -183,9 +201,13 @@ bool TLL1Parser::ParseNonterminal(const std::string& name) {
   } guard{depth_};
   for (const std::string& alternative : *rules_.Object(*index)) {
     const std::unique_ptr<TParseState> snapshot = State->Clone();
-    if (MatchAlternative(alternative)) return true;
+    if (MatchAlternative(alternative)) {
+      if (may_remember) memo_[key] = State->Pos;
+      return true;
+    }
     State->Assign(*snapshot);
   }
+  memo_[key] = -1;
   return false;
 }
 

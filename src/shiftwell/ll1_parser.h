@@ -1,6 +1,8 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
+#include <unordered_map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -55,7 +57,7 @@ class TLL1Parser {
   // The alternatives of a rule as they stand (after the first Parse: prepared), or nullptr.
   const std::vector<std::string>* Alternatives(std::string_view name) const;
 
-  // Nested recognition deeper than this does not match, rather than exhaust the stack.
+  // A parse that nests deeper than this does not match, rather than exhaust the stack.
   static constexpr int kMaxDepth = 4000;
 
   std::unique_ptr<TParseState> State;
@@ -69,6 +71,9 @@ class TLL1Parser {
   virtual void GetTerminalSet(const std::string& name, CharSet& set, bool& single);
   virtual void BeforeParse() {}
   virtual void AfterParse(bool& /*result*/) {}
+  // Whether a nonterminal recognised now leaves no trace but the position, so that a
+  // second attempt at the same place may take the remembered result.
+  virtual bool MayRememberSuccess() const { return true; }
 
  private:
   using Alternatives_t = std::vector<std::string>;
@@ -79,6 +84,10 @@ class TLL1Parser {
 
   rtl::BasicStringList<std::unique_ptr<Alternatives_t>> rules_{true};
   int depth_ = 0;
+  // Results of this parse by rule and position: -1 for no match, else the end position.
+  // Ordered choice gives a rule one result at one position, so remembering it changes
+  // nothing that is recognised, and keeps nested backtracking from growing exponentially.
+  std::unordered_map<std::uint64_t, int> memo_;
 };
 
 // Where the reference that begins at `at` in an alternative ends (past its ">"), or 0

@@ -1,0 +1,234 @@
+#include "shiftwell/form_parser.h"
+
+#include <algorithm>
+
+#include "platform/rtl/ascii.h"
+#include "platform/rtl/assertion.h"
+#include "platform/rtl/class_registry.h"
+
+namespace shiftwell {
+namespace {
+
+// The form text grammar. A value and an item of a string list may be a string continued
+// with "+" on further lines ("<string2>", which no longer begins with blanks), as the
+// form writer breaks every string longer than 64 characters.
+const char* const kRules[] = {
+    "<obj_header>-<keyword><*delim><obj_name><empty_delim>:<empty_delim><obj_type>",
+    "<obj_name>-<name>",
+    "<obj_type>-<name>",
+    "<object>-<obj_header><*delim><properties>end<empty_delim>|<obj_header><*delim>end<empty_delim>",
+    "<keyword>-object|inherited|inline",
+    "<name>-<*char><char_or_digit_l>",
+    "<char_or_digit_l>-<*chars_or_digits>|",
+    "<properties>-<prop>|<nested_obj>|<prop><properties>|<nested_obj><properties>",
+    "<nested_obj>-<object>",
+    "<prop>-<full_prop_name><empty_delim>=<empty_delim><prop_value><*delim>",
+    "<full_prop_name>-<prop_name>",
+    "<prop_value>-<value>",
+    "<prop_name>-<name>|<name>.<prop_name>",
+    "<empty_delim>-<*delim>|",
+    "<value>-<number>|<const>|<string2>|<strings>|<numbers>|<set>|<collection>|<binary>|<name>.<name>",
+    "<sign>-+|-|",
+    "<int>-<sign><*digits>",
+    "<fixed_point>-<int>.<*digits>",
+    "<float>-<fixed_point>e<int>|<int>e<int>",
+    "<number>-<sign><*digits>.<*digits>e<int>|<sign><*digits>e<int>|<sign><*digits>.<*digits>|<sign><*digits>",
+    "<symbols>-<*symbols>|",
+    "<byte>-#<*digits>",
+    "<bytes>-<byte>|<byte><bytes>",
+    "<string>-'<symbols>'|<bytes>|<bytes><string>|'<symbols>'<string>",
+    "<string2>-<string>|<string><empty_delim>+<empty_delim><string2>",
+    "<const>-<name>",
+    "<number_list>-<number>|<number><*delim><number_list>|",
+    "<numbers>-(<empty_delim><number_list><empty_delim>)",
+    "<string_list>-<string2>|<string2><*delim><string_list>|",
+    "<strings>-(<empty_delim><string_list><empty_delim>)",
+    "<set_items>-<name>|<name><empty_delim>,<empty_delim><set_items>",
+    "<set>-[<empty_delim>]|[<empty_delim><set_items><empty_delim>]",
+    "<item_prop>-<prop_name><empty_delim>=<empty_delim><value>",
+    "<item_props>-<item_prop><*delim><item_props>|<item_prop><*delim>|<*delim>",
+    "<col_item>-item<*delim><item_props>end",
+    "<col_items>-<col_item><*delim><col_items>|<col_item>|",
+    "<collection>-\\60<empty_delim><col_items><empty_delim>\\62",
+    "<binary>-{<empty_delim><hex_list><empty_delim>}",
+    "<hex_list>-<*hexs>|<*hexs><*delim><hex_list>|",
+};
+
+bool IsCapturing(const std::string& name) {
+  return name == "<obj_name>" || name == "<obj_type>" || name == "<full_prop_name>" || name == "<prop_value>" ||
+         name == "<keyword>";
+}
+
+bool IsDelim(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    if (end == std::string::npos) return lines;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TParseState> TFormParseState::Clone() const {
+  auto copy = std::make_unique<TFormParseState>(Parser);
+  copy->TFormParseState::Assign(*this);
+  return copy;
+}
+
+void TFormParseState::Assign(const TParseState& source) {
+  TParseState::Assign(source);
+  const auto& s = static_cast<const TFormParseState&>(source);
+  CaptureStart = s.CaptureStart;
+  ObjType = s.ObjType;
+  PropName = s.PropName;
+  Keyword = s.Keyword;
+  ObjName = s.ObjName;
+  PropCount = s.PropCount;
+  NestLevel = s.NestLevel;
+  NestCount = s.NestCount;
+  NestStart = s.NestStart;
+  if (auto* parser = dynamic_cast<TFormParser*>(Parser)) {
+    if (parser->Properties.size() > static_cast<std::size_t>(PropCount)) parser->Properties.resize(static_cast<std::size_t>(PropCount));
+    if (parser->NestedObjects.size() > static_cast<std::size_t>(NestCount)) parser->NestedObjects.resize(static_cast<std::size_t>(NestCount));
+  }
+}
+
+TFormParser::TFormParser() : TLL1Parser(std::make_unique<TFormParseState>(nullptr)) {
+  for (const char* rule : kRules) AddRule(rule);
+}
+
+void TFormParser::GetTerminalSet(const std::string& name, CharSet& set, bool& single) {
+  if (name != "<*delim>") return TLL1Parser::GetTerminalSet(name, set, single);
+  set.reset();
+  for (char c : {'\t', '\n', '\r', ' '}) set.set(static_cast<unsigned char>(c));
+  single = false;
+}
+
+bool TFormParser::ParseNonterminal(const std::string& name) {
+  TFormParseState& state = FormState();
+  const bool capturing = IsCapturing(name);
+  const bool nested = name == "<nested_obj>";
+  if (capturing) {
+    state.CaptureStart = state.Pos;
+  } else if (nested) {
+    if (++state.NestLevel == 1) {
+      state.NestStart = state.Pos;
+      while (state.NestStart > 1 && Text[static_cast<std::size_t>(state.NestStart - 2)] == ' ') --state.NestStart;
+    }
+  }
+  const bool result = TLL1Parser::ParseNonterminal(name);
+  TFormParseState& after = FormState();
+  if (result && capturing) {
+    rtl::Assert(after.CaptureStart != 0, "a capture is open");
+    const std::string captured =
+        Text.substr(static_cast<std::size_t>(after.CaptureStart - 1), static_cast<std::size_t>(after.Pos - after.CaptureStart));
+    const bool own_level = after.NestLevel == 0;
+    if (name == "<obj_name>" && own_level) after.ObjName = captured;
+    if (name == "<obj_type>" && own_level) after.ObjType = captured;
+    if (name == "<full_prop_name>") after.PropName = captured;
+    if (name == "<keyword>" && own_level) after.Keyword = captured;
+    if (name == "<prop_value>" && !after.PropName.empty()) {
+      if (own_level) ConvertProperty(after.PropName, captured);
+      FormState().PropName.clear();
+    }
+    FormState().CaptureStart = 0;
+  }
+  if (nested) {
+    TFormParseState& s = FormState();
+    const bool was_direct = s.NestLevel == 1;
+    --s.NestLevel;
+    if (result && was_direct) {
+      int end = s.Pos;
+      while (end > 1 && IsDelim(Text[static_cast<std::size_t>(end - 2)])) --end;
+      const std::string text = Text.substr(static_cast<std::size_t>(s.NestStart - 1), static_cast<std::size_t>(end - s.NestStart));
+      if (std::find(NestedObjects.begin(), NestedObjects.end(), text) == NestedObjects.end()) NestedObjects.push_back(text);
+      s.NestStart = 0;
+      ++s.NestCount;
+    }
+  }
+  return result;
+}
+
+void TFormParser::AddProperty(const std::string& name, const std::string& value) {
+  Properties.push_back({name, SplitLines(value)});
+  ++FormState().PropCount;
+}
+
+std::string TFormParser::DatabaseRef(const std::string& value) const {
+  std::string ref;
+  if (OnDatabaseRef && value.size() >= 2) OnDatabaseRef("DatabaseName", value.substr(1, value.size() - 2), ref);
+  return ref;
+}
+
+void TFormParser::ConvertProperty(const std::string& name, const std::string& value) {
+  const std::string& type = FormState().ObjType;
+  if (name == "DatabaseName") {
+    if (type == "TDatabase") return;
+    const std::string ref = DatabaseRef(value);
+    if (!ref.empty()) AddProperty("Connection", ref);
+    return;
+  }
+  if (name == "Params.Strings" && type == "TDatabase") {
+    std::vector<std::string> params;
+    for (const std::string& line : SplitLines(value.size() >= 2 ? value.substr(1, value.size() - 2) : "")) {
+      const std::string trimmed = rtl::Trim(line);
+      if (trimmed.size() >= 2) params.push_back(trimmed.substr(1, trimmed.size() - 2));
+    }
+    const std::pair<const char*, const char*> conversions[] = {
+        {"USER NAME", "Username"}, {"PASSWORD", "Password"}, {"SERVER NAME", "Server"}};
+    for (const auto& [param, property] : conversions) {
+      for (const std::string& entry : params) {
+        const auto eq = entry.find('=');
+        if (eq == std::string::npos || !rtl::SameText(entry.substr(0, eq), param)) continue;
+        if (eq + 1 < entry.size()) AddProperty(property, "'" + entry.substr(eq + 1) + "'");
+        break;
+      }
+    }
+    return;
+  }
+  const rtl::TClassInfo* target = rtl::GetClass(NewClassName);
+  const std::string head = name.substr(0, name.find('.'));
+  if (target && !target->HasPublishedProperty(head) && name != "Left" && name != "Top") return;
+  AddProperty(name, value);
+}
+
+void TTarnFormParser::ConvertProperty(const std::string& name, const std::string& value) {
+  if (name != "DatabaseName") return TFormParser::ConvertProperty(name, value);
+  if (FormState().ObjType == "TDatabase") return;
+  const std::string ref = DatabaseRef(value);
+  if (!ref.empty()) AddProperty("Session", ref);
+}
+
+void TFormParser::ResetObject() {
+  TFormParseState& s = FormState();
+  s.Keyword.clear();
+  s.ObjName.clear();
+  s.ObjType.clear();
+  s.PropName.clear();
+  s.CaptureStart = s.PropCount = s.NestCount = 0;
+  Properties.clear();
+  NestedObjects.clear();
+}
+
+std::string TFormParser::GetObjectText(int level) const {
+  const TFormParseState& s = FormState();
+  if (s.Keyword.empty() || s.ObjName.empty()) return "";
+  const std::string ind(2 * static_cast<std::size_t>(std::max(level, 0)), ' ');
+  std::string text = ind + s.Keyword + " " + s.ObjName + ": " + (NewClassName.empty() ? s.ObjType : NewClassName) + "\r\n";
+  for (const Property& p : Properties) {
+    text += ind + "  " + p.name + " = ";
+    for (std::size_t i = 0; i < p.lines.size(); ++i) text += (i == 0 ? "" : "\r\n" + ind + "    ") + p.lines[i];
+    text += "\r\n";
+  }
+  for (const std::string& nested : NestedObjects) text += nested + "\r\n";
+  return text + ind + "end\r\n";
+}
+
+}  // namespace shiftwell

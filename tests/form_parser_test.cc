@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/rtl/class_registry.h"
+#include "platform/tarnkit/component_classes.h"
+#include "shiftwell/form_parser.h"
+
+using shiftwell::TTarnFormParser;
+
+namespace {
+
+class FormParserTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"TTarnSession", "TTarnQuery", "TTarnTable"}) tarnkit::RegisterComponentClass(name);
+    parser.OnDatabaseRef = [](const std::string& prop, const std::string& value, std::string& ref) {
+      EXPECT_EQ(prop, "DatabaseName");
+      if (value == "MYDB") ref = "Form1.Database1";
+    };
+  }
+
+  // The rebuilt text of the object at the start of `text`, or "(no match)".
+  std::string Rebuild(const std::string& text, const std::string& new_class, int level = 1) {
+    parser.NewClassName = new_class;
+    int pos = 1;
+    if (!parser.Parse(text, "<object>", pos)) return "(no match)";
+    return parser.GetObjectText(level);
+  }
+
+  TTarnFormParser parser;
+};
+
+}  // namespace
+
+TEST_F(FormParserTest, QueryBecomesATarnkitQueryWithItsSession) {
+  const std::string text =
+      "object Query1: TQuery\r\n"
+      "    DatabaseName = 'MYDB'\r\n"
+      "    SQL.Strings = (\r\n"
+      "      'select 1')\r\n"
+      "    Left = 8\r\n"
+      "  end\r\n";
+  EXPECT_EQ(Rebuild(text, "TTarnQuery"),
+            "  object Query1: TTarnQuery\r\n"
+            "    Session = Form1.Database1\r\n"
+            "    SQL.Strings = (\r\n"
+            "            'select 1')\r\n"
+            "    Left = 8\r\n"
+            "  end\r\n");
+}
+
+TEST_F(FormParserTest, DatabaseTakesItsConnectionParameters) {
+  const std::string text =
+      "object Database1: TDatabase\r\n"
+      "  AliasName = 'STOCK'\r\n"
+      "  DatabaseName = 'MYDB'\r\n"
+      "  LoginPrompt = False\r\n"
+      "  Params.Strings = (\r\n"
+      "    'USER NAME=scott'\r\n"
+      "    'PASSWORD=tiger'\r\n"
+      "    'SERVER NAME=')\r\n"
+      "  Left = 24\r\n"
+      "end\r\n";
+  EXPECT_EQ(Rebuild(text, "TTarnSession", 0),
+            "object Database1: TTarnSession\r\n"
+            "  LoginPrompt = False\r\n"
+            "  Username = 'scott'\r\n"
+            "  Password = 'tiger'\r\n"
+            "  Left = 24\r\n"
+            "end\r\n");
+}
+
+TEST_F(FormParserTest, NestedObjectsAndValueKindsAreCarriedOver) {
+  const std::string text =
+      "object Items: TTable\r\n"
+      "    DatabaseName = 'OTHER'\r\n"
+      "    TableName = 'ITEMS'\r\n"
+      "    Filtered = True\r\n"
+      "    Tag = -12\r\n"
+      "    FieldOptions = [foA, foB]\r\n"
+      "    IndexDefs = <\r\n"
+      "      item\r\n"
+      "        Name = 'PK'\r\n"
+      "      end>\r\n"
+      "    Blob = {\r\n"
+      "      0A0B}\r\n"
+      "    Filter = \r\n"
+      "      'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa' +\r\n"
+      "      'bbb'\r\n"
+      "    OnCalcFields = ItemsCalcFields\r\n"
+      "    object ItemsID: TIntegerField\r\n"
+      "      FieldName = 'ID'\r\n"
+      "    end\r\n"
+      "    inherited ItemsName: TStringField\r\n"
+      "    end\r\n"
+      "  end\r\n";
+  const std::string rebuilt = Rebuild(text, "TTarnTable");
+  EXPECT_THAT(rebuilt, testing::StartsWith("  object Items: TTarnTable\r\n    TableName = 'ITEMS'\r\n    Filtered = True\r\n"));
+  EXPECT_THAT(rebuilt, testing::Not(testing::HasSubstr("DatabaseName")));  // no known reference
+  EXPECT_THAT(rebuilt, testing::Not(testing::HasSubstr("FieldOptions")));  // not published by the target
+  EXPECT_THAT(rebuilt, testing::HasSubstr("    Filter = 'aaaa"));
+  EXPECT_THAT(rebuilt, testing::HasSubstr("' +\r\n            'bbb'\r\n"));  // indent + 4 + its own 6
+  EXPECT_THAT(rebuilt, testing::HasSubstr("    OnCalcFields = ItemsCalcFields\r\n"));
+  EXPECT_THAT(rebuilt, testing::HasSubstr("    object ItemsID: TIntegerField\r\n      FieldName = 'ID'\r\n    end\r\n"
+                                          "    inherited ItemsName: TStringField\r\n    end\r\n  end\r\n"));
+}
+
+TEST_F(FormParserTest, EmptyAndFailingObjects) {
+  EXPECT_EQ(Rebuild("object Q: TQuery\r\nend\r\n", "TTarnQuery", 0), "object Q: TTarnQuery\r\nend\r\n");
+  EXPECT_EQ(Rebuild("object Q: TQuery\r\n  X = ?\r\nend\r\n", "TTarnQuery"), "(no match)");
+  EXPECT_TRUE(parser.Properties.empty());
+  EXPECT_EQ(parser.GetObjectText(0), "");
+}
+
+TEST_F(FormParserTest, ThirtyLevelsOfNestingAreRecognised) {
+  std::string text;
+  for (int i = 0; i < 30; ++i) text += "object A" + std::to_string(i) + ": TPanel\r\n  Tag = 1\r\n";
+  for (int i = 0; i < 30; ++i) text += "end\r\n";
+  EXPECT_THAT(Rebuild(text, "TTarnQuery", 0), testing::StartsWith("object A0: TTarnQuery\r\n  Tag = 1\r\nobject A1: TPanel"));
+}
+
+TEST_F(FormParserTest, DeepNestingFallsBackInsteadOfOverflowing) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "object A" + std::to_string(i) + ": TPanel\r\n";
+  for (int i = 0; i < 3000; ++i) text += "end\r\n";
+  EXPECT_EQ(Rebuild(text, "TTarnQuery"), "(no match)");
+}
