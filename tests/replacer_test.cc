@@ -81,7 +81,8 @@ TEST_F(ReplacerTest, SettingsRoundTripAndDefaults) {
 
 TEST_F(ReplacerTest, SourceRewriting) {
   const std::pair<const char*, const char*> cases[] = {
-      {"uses Windows, DBTables, Forms;", "uses Windows, DBTables, DBAccess, Tarn, TarnSmart, MemDS, TarnError, Forms; [1]"},
+      {"uses Windows, DBTables, Forms;",
+       "uses Windows, DBTables, DBAccess, Tarn, TarnSmart, MemDS, TarnError, Forms; [1]"},
       {"uses dbtables;", "uses dbtables, DBAccess, Tarn, TarnSmart, MemDS, TarnError; [1]"},
       {"uses DBTables, DBAccess, Tarn, TarnSmart, MemDS, TarnError;",
        "uses DBTables, DBAccess, Tarn, TarnSmart, MemDS, TarnError; [0]"},
@@ -125,28 +126,31 @@ TEST_F(ReplacerTest, FolderRunConvertsBacksUpAndLogs) {
   EXPECT_NE(after.at("Main.pas"), before.at("Main.pas"));
   EXPECT_THAT(after.at("Main.pas"), HasSubstr("StockQuery: TTarnQuery;"));
   EXPECT_THAT(after.at("Data/DataMod.pas"), HasSubstr("uses\r\n  SysUtils, Classes, DB, dbtables, DBAccess,"));
-  for (const char* same : {"Inventory.dpr", "Reports/Reports.pas", "Reports/Helpers.pas", "Main.dfm"}) {
+  for (const char* same : {"Inventory.dpr", "Reports/Reports.pas", "Reports/Helpers.pas"}) {
     EXPECT_EQ(after.at(same), before.at(same)) << same;
   }
+  // Folder mode knows no database aliases, so the query's DatabaseName goes without a Session.
+  EXPECT_THAT(after.at("Main.dfm"), HasSubstr("object StockQuery: TTarnQuery\r\n    SQL.Strings"));
   EXPECT_EQ(ReadTextFile(app / "RBackup/Main.~pas"), before.at("Main.pas"));
+  EXPECT_EQ(ReadTextFile(app / "RBackup/Main.~dfm"), before.at("Main.dfm"));
   EXPECT_EQ(ReadTextFile(app / "RBackup/Data/DataMod.~pas"), before.at("Data/DataMod.pas"));
   EXPECT_FALSE(std::filesystem::exists(app / "RBackup/Reports"));
   const std::string root = app.path().string();
   EXPECT_EQ(ReadTextFile(app / "RBackup/RExpert.reu"),
             root + "/Data/DataMod.pas=" + root + "/RBackup/Data/DataMod.~pas\r\n" + root + "/Main.pas=" + root +
-                "/RBackup/Main.~pas\r\n");
-  EXPECT_THAT(LogLines(replacer.LogFileName()),
-              ElementsAre("BDE Migration Wizard log", "Initializing unit list", "Creating backup folder",
-                          "Allocating temporary folder", "Processing file: " + root + "/Data/DataMod.pas", "7 change(s)",
-                          "Processing file: " + root + "/Inventory.dpr", "No changes",
-                          "Processing file: " + root + "/Main.pas", "9 change(s)",
-                          "Processing file: " + root + "/Reports/Helpers.pas", "No changes",
-                          "Processing file: " + root + "/Reports/Reports.pas", "No changes",
-                          "Processing file: " + root + "/Data/DataMod.dfm", "No changes",
-                          "Processing file: " + root + "/Main.dfm", "No changes",
-                          "Replacing original files with changed versions",
-                          "Backup file: " + root + "/RBackup/RExpert.reu", "Removing temporary folder",
-                          "Replace procedure was performed sucessfully."));
+                "/RBackup/Main.~pas\r\n" + root + "/Data/DataMod.dfm=" + root + "/RBackup/Data/DataMod.~dfm\r\n" +
+                root + "/Main.dfm=" + root + "/RBackup/Main.~dfm\r\n");
+  EXPECT_THAT(
+      LogLines(replacer.LogFileName()),
+      ElementsAre("BDE Migration Wizard log", "Initializing unit list", "Creating backup folder",
+                  "Allocating temporary folder", "Processing file: " + root + "/Data/DataMod.pas", "7 change(s)",
+                  "Processing file: " + root + "/Inventory.dpr", "No changes", "Processing file: " + root + "/Main.pas",
+                  "9 change(s)", "Processing file: " + root + "/Reports/Helpers.pas", "No changes",
+                  "Processing file: " + root + "/Reports/Reports.pas", "No changes",
+                  "Processing file: " + root + "/Data/DataMod.dfm", "4 change(s)",
+                  "Processing file: " + root + "/Main.dfm", "1 change(s)",
+                  "Replacing original files with changed versions", "Backup file: " + root + "/RBackup/RExpert.reu",
+                  "Removing temporary folder", "Replace procedure was performed sucessfully."));
   EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
 
   // A second run finds nothing to do; the restore brings the first run's files back.
@@ -188,7 +192,8 @@ TEST_F(ReplacerTest, ProjectRunConvertsTheChosenUnitsAndKeepsSameNamesApart) {
   WriteTextFile(app / "Sub1/Util.pas", "unit Util; var Q: TQuery; end.");
   WriteTextFile(app / "Sub2/util.pas", "unit Util; var T: TTable; end.");
   WriteTextFile(app / "Twins.dpr",
-                "program Twins;\r\nuses\r\n  A in 'Sub1\\Util.pas',\r\n  B in 'SUB2\\Util.pas',\r\n  Main in 'Main.pas';\r\nbegin end.");
+                "program Twins;\r\nuses\r\n  A in 'Sub1\\Util.pas',\r\n  B in 'SUB2\\Util.pas',\r\n  Main in "
+                "'Main.pas';\r\nbegin end.");
   ProjectMode("Twins.dpr", "Util.pas\r\nUtil.pas\r\nmain.pas\r\n");
   ASSERT_TRUE(replacer.Run());
   EXPECT_EQ(ReadTextFile(app / "Sub1/Util.pas"), "unit Util; var Q: TTarnQuery; end.");
@@ -206,7 +211,9 @@ TEST_F(ReplacerTest, FolderScanSkipsLinkLoopsAndFoldersNamedLikeUnits) {
   FolderMode();
   ASSERT_TRUE(replacer.Run());
   const auto lines = LogLines(replacer.LogFileName());
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Main.pas") != std::string::npos; }), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("Main.pas") != std::string::npos; }),
+            1);
 }
 
 TEST_F(ReplacerTest, ErrorsBeforeAnyChangeLeaveTheFilesAsTheyWere) {

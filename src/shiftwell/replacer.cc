@@ -60,6 +60,10 @@ class TempGuard {
 
 TComponentReplacer::TComponentReplacer(TReplaceOptions* options, std::string uses_addition, std::string uses_unit)
     : UsesUnit(rtl::UpperCase(uses_unit)), UsesAddition(std::move(uses_addition)), Options(options) {
+  FormParser = std::make_unique<TTarnFormParser>();
+  FormParser->OnDatabaseRef = [this](const std::string& prop, const std::string& value, std::string& ref) {
+    LookupDatabaseRef(prop, value, ref);
+  };
   Log.Title = WizardName(*Options) + " log";
   Log.StampCaption = "Created at:";
   Log.DoubleSpaced = true;
@@ -201,7 +205,8 @@ bool TComponentReplacer::Run() {
         const std::string rel = Options->Dest == 1 ? RelativePath(Units[i]) : ExtractFileName(Units[i]);
         if (Options->Dest == 1) ForceFolders(CombinePath(temp, ExtractFileDir(rel)));
         if (scan && i >= first_form) {
-          // The alias scan over the project's form files comes with form conversion.
+          // Every form of the project is scanned for database components before any is rewritten.
+          ScanDatabaseAliases(Units[i]);
           if (i + 1 == Units.size()) {
             scan = false;
             i = first_form;
@@ -320,12 +325,14 @@ void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out) 
   if (Options->MakeBackup && file.find('=') != std::string::npos) {
     throw EReplaceError("Cannot back up '" + file + "': an undo file cannot hold a path that contains '='");
   }
+  original_ = rtl::ReadFileBytes(file);  // also what a backup of this file holds
   if (!IsSource(file)) {
-    // Form files are listed and left alone until form conversion is in place.
-    Log.WriteLine("No changes");
+    if (RewriteForm(file, original_, out)) {
+      outputs_[index] = out;
+      ++ChangedFiles;
+    }
     return;
   }
-  original_ = rtl::ReadFileBytes(file);
   const std::string& text = original_;
   if (!MayChange(text)) {
     Log.WriteLine("No changes");

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/rtl/string_list.h"
+#include "shiftwell/form_parser.h"
 #include "shiftwell/log_writer.h"
 
 namespace shiftwell {
@@ -39,7 +41,11 @@ class TComponentReplacer {
   TLogWriter Log;
   int ChangedFiles = 0;
   rtl::StringList Backups;  // "file=backup" lines: the undo list
-  rtl::StringList Aliases;
+  rtl::StringList Aliases;  // "database name=Form1.Database1" lines
+  std::unique_ptr<TFormParser> FormParser;
+  // Log a form that cannot be read ("Skipped unreadable form: ...") and leave it as it
+  // is, instead of ending the run.
+  bool SkipUnreadableForms = false;
   std::string UsesUnit;  // upper case
   std::string UsesAddition;
   TReplaceOptions* Options;  // not owned
@@ -69,11 +75,17 @@ class TComponentReplacer {
   // The log file's path for the current options.
   std::string LogFileName() const;
 
+  // The alias scan of one form file: its database components by database name.
+  void ScanDatabaseAliases(const std::string& file_name);
+  // The component that a database name refers to, from the alias scan; empty if none.
+  void LookupDatabaseRef(const std::string& prop_name, const std::string& value, std::string& ref) const;
+
  private:
   struct Output;
   void BuildUnitList();
   void ScanFolder(const std::string& folder, bool recurse, std::vector<std::pair<unsigned long, unsigned long>>& seen);
   void ProcessFile(std::size_t index, const std::string& out);
+  bool RewriteForm(const std::string& file, const std::string& bytes, const std::string& out);
   void BackUp(const std::string& file, const std::string& rel, const std::string& original);
   std::string TempOutputPath(const std::string& temp, std::size_t index, const std::string& rel);
   void SaveUndoFile();
@@ -91,8 +103,8 @@ class TComponentReplacer {
   mutable std::vector<std::size_t> needle_offsets_;  // where in each word its rarest pair of characters lies
   mutable std::vector<std::uint32_t> needle_masks_;
   mutable std::vector<std::uint64_t> needle_pairs_;  // the pairs with a mask, as bits: small enough to stay in cache
-  std::string original_;  // the bytes of the file processed last, for its backup
-  std::vector<std::string> outputs_;  // per unit: its converted file in the temporary folder, if kept
+  std::string original_;                             // the bytes of the file processed last, for its backup
+  std::vector<std::string> outputs_;                 // per unit: its converted file in the temporary folder, if kept
   std::vector<std::string> used_temp_names_;
   std::vector<std::string> used_backups_;
 };

@@ -14,7 +14,7 @@ namespace {
 // Reads the binary stream and writes the text, one value at a time.
 class BinaryReader {
  public:
-  explicit BinaryReader(std::string_view data) : data_(data) {}
+  BinaryReader(std::string_view data, std::vector<ByteRange>* objects) : data_(data), objects_(objects) {}
 
   std::string Convert() {
     if (!IsBinaryForm(data_)) throw EFormError("not a binary form: the signature TPF0 is missing");
@@ -40,7 +40,8 @@ class BinaryReader {
   std::uint64_t Unsigned(std::size_t n) {
     Need(n);
     std::uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(data_[pos_ + i])) << (8 * i);
+    for (std::size_t i = 0; i < n; ++i)
+      v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(data_[pos_ + i])) << (8 * i);
     pos_ += n;
     return v;
   }
@@ -56,11 +57,16 @@ class BinaryReader {
 
   std::int64_t Integer(ValueType type) {
     switch (type) {
-      case vaInt8: return static_cast<std::int8_t>(Byte());
-      case vaInt16: return static_cast<std::int16_t>(Unsigned(2));
-      case vaInt32: return static_cast<std::int32_t>(Unsigned(4));
-      case vaInt64: return static_cast<std::int64_t>(Unsigned(8));
-      default: Fail("an integer was expected");
+      case vaInt8:
+        return static_cast<std::int8_t>(Byte());
+      case vaInt16:
+        return static_cast<std::int16_t>(Unsigned(2));
+      case vaInt32:
+        return static_cast<std::int32_t>(Unsigned(4));
+      case vaInt64:
+        return static_cast<std::int64_t>(Unsigned(8));
+      default:
+        Fail("an integer was expected");
     }
   }
 
@@ -69,6 +75,8 @@ class BinaryReader {
   void Indent() { out_.append(2 * static_cast<std::size_t>(level_), ' '); }
 
   void ConvertObject() {
+    const std::size_t index = objects_ ? objects_->size() : 0;
+    if (objects_) objects_->push_back({pos_, 0});
     std::uint8_t flags = 0;
     std::int64_t child_pos = 0;
     Need(1);
@@ -89,6 +97,7 @@ class BinaryReader {
     ++pos_;
     while (Peek() != 0) ConvertObject();
     ++pos_;
+    if (objects_) (*objects_)[index].end = pos_;
     --level_;
     Indent();
     Write("end");
@@ -111,28 +120,47 @@ class BinaryReader {
   void ConvertValue() {
     const auto type = static_cast<ValueType>(Byte());
     switch (type) {
-      case vaList: return ConvertList();
+      case vaList:
+        return ConvertList();
       case vaInt8:
       case vaInt16:
       case vaInt32:
-      case vaInt64: return Write(std::to_string(Integer(type)));
-      case vaExtended: return Write(FormatExtended(Bytes(10)));
-      case vaSingle: return Write(FormatSingle(static_cast<std::uint32_t>(Unsigned(4))) + "s");
-      case vaCurrency: return Write(FormatCurrency(static_cast<std::int64_t>(Unsigned(8))) + "c");
-      case vaDate: return Write(FormatDouble(Unsigned(8)) + "d");
-      case vaDouble: return Write(FormatDoubleAsExtended(Unsigned(8)));
-      case vaString: return WriteString(CodePageChars(Bytes(Byte())));
-      case vaLString: return WriteString(CodePageChars(Bytes(Unsigned(4))));
-      case vaWString: return WriteString(WideChars(Unsigned(4)));
-      case vaUTF8String: return WriteString(Utf8Chars(Bytes(Unsigned(4))));
-      case vaIdent: return Write(ShortString());
-      case vaFalse: return Write("False");
-      case vaTrue: return Write("True");
-      case vaNil: return Write("nil");
-      case vaNull: return Write("Null");
-      case vaBinary: return ConvertBinary();
-      case vaSet: return ConvertSet();
-      case vaCollection: return ConvertCollection();
+      case vaInt64:
+        return Write(std::to_string(Integer(type)));
+      case vaExtended:
+        return Write(FormatExtended(Bytes(10)));
+      case vaSingle:
+        return Write(FormatSingle(static_cast<std::uint32_t>(Unsigned(4))) + "s");
+      case vaCurrency:
+        return Write(FormatCurrency(static_cast<std::int64_t>(Unsigned(8))) + "c");
+      case vaDate:
+        return Write(FormatDouble(Unsigned(8)) + "d");
+      case vaDouble:
+        return Write(FormatDoubleAsExtended(Unsigned(8)));
+      case vaString:
+        return WriteString(CodePageChars(Bytes(Byte())));
+      case vaLString:
+        return WriteString(CodePageChars(Bytes(Unsigned(4))));
+      case vaWString:
+        return WriteString(WideChars(Unsigned(4)));
+      case vaUTF8String:
+        return WriteString(Utf8Chars(Bytes(Unsigned(4))));
+      case vaIdent:
+        return Write(ShortString());
+      case vaFalse:
+        return Write("False");
+      case vaTrue:
+        return Write("True");
+      case vaNil:
+        return Write("nil");
+      case vaNull:
+        return Write("Null");
+      case vaBinary:
+        return ConvertBinary();
+      case vaSet:
+        return ConvertSet();
+      case vaCollection:
+        return ConvertCollection();
     }
     --pos_;
     Fail("unknown value type " + std::to_string(static_cast<int>(type)));
@@ -215,7 +243,8 @@ class BinaryReader {
     std::vector<std::uint32_t> chars;
     chars.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-      chars.push_back(static_cast<std::uint8_t>(bytes[2 * i]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[2 * i + 1])) << 8);
+      chars.push_back(static_cast<std::uint8_t>(bytes[2 * i]) |
+                      static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[2 * i + 1])) << 8);
     }
     return chars;
   }
@@ -236,7 +265,8 @@ class BinaryReader {
       bool line_break = false;
       if (IsPlain(chars[i])) {
         Write("'");
-        while (i < chars.size() && IsPlain(chars[i]) && i - line_start < kLineLength) out_ += static_cast<char>(chars[i++]);
+        while (i < chars.size() && IsPlain(chars[i]) && i - line_start < kLineLength)
+          out_ += static_cast<char>(chars[i++]);
         Write("'");
         line_break = i - line_start >= kLineLength;
       } else {
@@ -256,6 +286,7 @@ class BinaryReader {
   static bool IsPlain(std::uint32_t c) { return c >= ' ' && c < 127 && c != '\''; }
 
   std::string_view data_;
+  std::vector<ByteRange>* objects_;  // not owned; may be nullptr
   std::size_t pos_ = 0;
   int level_ = 0;
   std::string out_;
@@ -265,6 +296,11 @@ class BinaryReader {
 
 bool IsBinaryForm(std::string_view bytes) { return bytes.substr(0, 4) == "TPF0"; }
 
-std::string ObjectBinaryToText(std::string_view binary) { return BinaryReader(binary).Convert(); }
+std::string ObjectBinaryToText(std::string_view binary) { return BinaryReader(binary, nullptr).Convert(); }
+
+std::string ObjectBinaryToText(std::string_view binary, std::vector<ByteRange>& objects) {
+  objects.clear();
+  return BinaryReader(binary, &objects).Convert();
+}
 
 }  // namespace rtl

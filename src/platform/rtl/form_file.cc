@@ -10,7 +10,8 @@ TFormFile ReadFormFile(std::string_view bytes) {
   if (bytes.substr(0, 3) != std::string_view("\xFF\x0A\x00", 3)) {
     if (IsBinaryForm(bytes)) {  // binary form data without a resource header
       form.IsBinary = true;
-      form.Text = ObjectBinaryToText(bytes);
+      form.Data = std::string(bytes);
+      form.Text = ObjectBinaryToText(form.Data, form.Objects);
       return form;
     }
     form.Text = std::string(bytes);
@@ -31,18 +32,23 @@ TFormFile ReadFormFile(std::string_view bytes) {
     throw EFormError("the size field says " + std::to_string(form.Header.DataSize) + " bytes of form data, but only " +
                      std::to_string(data.size()) + " follow");
   }
-  form.Text = ObjectBinaryToText(data);
+  form.Data = std::string(data.substr(0, form.Header.DataSize));
+  form.Text = ObjectBinaryToText(form.Data, form.Objects);
   return form;
 }
 
 std::string BinaryFormFile(std::string_view text, const std::string& res_name) {
-  const std::string data = ObjectTextToBinary(text);
+  return BinaryFormFileOfData(ObjectTextToBinary(text), res_name);
+}
+
+std::string BinaryFormFileOfData(std::string_view data, const std::string& res_name) {
   std::string file("\xFF\x0A\x00", 3);
   file += res_name;
   file += '\0';
   file += "\x30\x10";
   for (int i = 0; i < 4; ++i) file += static_cast<char>((data.size() >> (8 * i)) & 0xFF);
-  return file + data;
+  file += data;
+  return file;
 }
 
 std::string DefaultResourceName(std::string_view text) {
@@ -50,7 +56,8 @@ std::string DefaultResourceName(std::string_view text) {
   const std::size_t line_end = text.find_first_of("\r\n");
   const std::string_view header = text.substr(0, line_end);
   const std::size_t colon = header.find(':');
-  std::string_view rest = colon != std::string_view::npos ? header.substr(colon + 1) : header.substr(header.find(' ') + 1);
+  std::string_view rest =
+      colon != std::string_view::npos ? header.substr(colon + 1) : header.substr(header.find(' ') + 1);
   const std::size_t start = rest.find_first_not_of(' ');
   rest = start == std::string_view::npos ? std::string_view() : rest.substr(start);
   return UpperCase(rest.substr(0, rest.find_first_of(" [")));

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/rtl/form_stream.h"
 
 namespace rtl {
 
@@ -17,6 +20,8 @@ struct TFormFile {
   std::string Text;
   bool IsBinary = false;
   TRCData Header;
+  std::string Data;                // the binary form data as read
+  std::vector<ByteRange> Objects;  // where each object's bytes lie in Data, in text order
 };
 
 // Reads a form file's bytes: a binary form file (FF 0A 00, its resource name, flags, a
@@ -27,6 +32,8 @@ TFormFile ReadFormFile(std::string_view bytes);
 // The bytes of a binary form file holding `text` converted to binary form data, under
 // the resource name given, with a size field that matches.
 std::string BinaryFormFile(std::string_view text, const std::string& res_name);
+// The same for binary form data as it is.
+std::string BinaryFormFileOfData(std::string_view data, const std::string& res_name);
 
 // The resource name Delphi gives a form's data: the top object's class name in upper case.
 std::string DefaultResourceName(std::string_view text);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rtl {
 
@@ -17,6 +18,14 @@ class EFormError : public std::runtime_error {
 // 32 bytes of binary data per line, characters outside printable ASCII as #n. Lines end
 // with CR LF. Raises EFormError at the first byte that does not fit the format.
 std::string ObjectBinaryToText(std::string_view binary);
+
+// The same, noting where each object's bytes lie (from its header to its closing 0),
+// in the order the objects appear in the text.
+struct ByteRange {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+std::string ObjectBinaryToText(std::string_view binary, std::vector<ByteRange>& objects);
 
 // Form text as binary form data: integers in the fewest bytes, strings short, long or
 // wide as their length and characters need, floats with an s, c or d suffix as single,

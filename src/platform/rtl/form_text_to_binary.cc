@@ -14,8 +14,8 @@ enum class Tok { End, Ident, Integer, Float, String, Symbol, Binary };
 
 struct Token {
   Tok kind = Tok::End;
-  std::string text;                 // identifier, number, symbol or hex digits
-  std::vector<std::uint32_t> chars; // a string's characters
+  std::string text;                  // identifier, number, symbol or hex digits
+  std::vector<std::uint32_t> chars;  // a string's characters
   int line = 1;
 };
 
@@ -36,7 +36,10 @@ class Lexer {
       const std::size_t start = pos_;
       while (pos_ < text_.size() && (IsNameStart(text_[pos_]) || IsDigit(text_[pos_]))) ++pos_;
       token.text = std::string(text_.substr(start, pos_ - start));
-    } else if (IsDigit(c) || ((c == '-' || c == '+') && pos_ + 1 < text_.size() && (IsDigit(text_[pos_ + 1]) || text_[pos_ + 1] == '.')) || c == '$') {
+    } else if (IsDigit(c) ||
+               ((c == '-' || c == '+') && pos_ + 1 < text_.size() &&
+                (IsDigit(text_[pos_ + 1]) || text_[pos_ + 1] == '.')) ||
+               c == '$') {
       Number(token);
     } else if (c == '\'' || c == '#') {
       String(token);
@@ -112,7 +115,8 @@ class Lexer {
             code = code * 16 + static_cast<std::uint32_t>(std::stoul(std::string(1, text_[pos_++]), nullptr, 16));
           }
         } else {
-          while (pos_ < text_.size() && IsDigit(text_[pos_])) code = code * 10 + static_cast<std::uint32_t>(text_[pos_++] - '0');
+          while (pos_ < text_.size() && IsDigit(text_[pos_]))
+            code = code * 10 + static_cast<std::uint32_t>(text_[pos_++] - '0');
         }
         if (pos_ == start || code > 0xFFFF) Fail("a character code #n was expected");
         token.chars.push_back(code);
@@ -120,7 +124,8 @@ class Lexer {
       }
       ++pos_;  // the opening quote
       while (true) {
-        if (pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n') Fail("the string is not closed on its line");
+        if (pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n')
+          Fail("the string is not closed on its line");
         if (text_[pos_] == '\'') {
           if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
             token.chars.push_back('\'');
@@ -152,7 +157,8 @@ class Lexer {
         ++pos_;
         break;
       }
-      if (!std::isxdigit(static_cast<unsigned char>(text_[pos_]))) Fail("a hexadecimal digit was expected in binary data");
+      if (!std::isxdigit(static_cast<unsigned char>(text_[pos_])))
+        Fail("a hexadecimal digit was expected in binary data");
       token.text += text_[pos_++];
     }
     if (token.text.size() % 2 != 0) Fail("binary data has an odd number of hexadecimal digits");
@@ -218,7 +224,8 @@ class TextReader {
     if (token_.kind != Tok::Integer) Fail("an integer was expected");
     const std::string& text = token_.text;
     try {
-      const std::int64_t v = text[0] == '$' ? static_cast<std::int64_t>(std::stoull(text.substr(1), nullptr, 16)) : std::stoll(text);
+      const std::int64_t v =
+          text[0] == '$' ? static_cast<std::int64_t>(std::stoull(text.substr(1), nullptr, 16)) : std::stoll(text);
       Advance();
       return v;
     } catch (const std::exception&) {
@@ -277,17 +284,23 @@ class TextReader {
 
   void ConvertValue() {
     switch (token_.kind) {
-      case Tok::Integer: return Integer(IntegerValue());
-      case Tok::Float: return ConvertFloat();
-      case Tok::String: return ConvertString();
-      case Tok::Binary: return ConvertBinary();
-      case Tok::Ident: return ConvertIdent();
+      case Tok::Integer:
+        return Integer(IntegerValue());
+      case Tok::Float:
+        return ConvertFloat();
+      case Tok::String:
+        return ConvertString();
+      case Tok::Binary:
+        return ConvertBinary();
+      case Tok::Ident:
+        return ConvertIdent();
       case Tok::Symbol:
         if (IsSymbol('[')) return ConvertSet();
         if (IsSymbol('(')) return ConvertList();
         if (IsSymbol('<')) return ConvertCollection();
         break;
-      case Tok::End: break;
+      case Tok::End:
+        break;
     }
     Fail("a value was expected");
   }
@@ -373,8 +386,10 @@ class TextReader {
     Byte(vaSet);
     while (!IsSymbol(']')) {
       ShortString(ExpectName());
-      if (IsSymbol(',')) Advance();
-      else if (!IsSymbol(']')) Fail("',' or ']' was expected");
+      if (IsSymbol(','))
+        Advance();
+      else if (!IsSymbol(']'))
+        Fail("',' or ']' was expected");
     }
     Advance();
     Byte(0);

@@ -100,7 +100,8 @@ std::string FormatDoubleAsExtended(std::uint64_t bits) {
 
 std::string FormatCurrency(std::int64_t ten_thousandths) {
   const bool negative = ten_thousandths < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(ten_thousandths) : static_cast<std::uint64_t>(ten_thousandths);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(ten_thousandths) : static_cast<std::uint64_t>(ten_thousandths);
   std::string text = std::to_string(magnitude / 10000);
   std::string fraction = std::to_string(magnitude % 10000 + 10000).substr(1);
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
@@ -160,7 +161,11 @@ std::optional<std::int64_t> ParseCurrency(std::string_view text) {
   std::string fraction(point == std::string_view::npos ? "" : text.substr(point + 1));
   if (whole.empty() && fraction.empty()) return std::nullopt;
   for (char c : whole) {
-    if (c < '0' || c > '9') return ParseDouble(text) ? std::optional<std::int64_t>(std::llround(std::strtod(std::string(text).c_str(), nullptr) * 10000) * (negative ? -1 : 1)) : std::nullopt;
+    if (c < '0' || c > '9')
+      return ParseDouble(text)
+                 ? std::optional<std::int64_t>(std::llround(std::strtod(std::string(text).c_str(), nullptr) * 10000) *
+                                               (negative ? -1 : 1))
+                 : std::nullopt;
   }
   for (char c : fraction) {
     if (c < '0' || c > '9') return std::nullopt;

@@ -1,0 +1,164 @@
+// Form files in a replace run: every object of a listed BDE class is rebuilt as its
+// Tarnkit counterpart; the rest of the file keeps its text, or in a binary form its
+// original bytes.
+
+#include <algorithm>
+
+#include "platform/rtl/ascii.h"
+#include "platform/rtl/assertion.h"
+#include "platform/rtl/file_io.h"
+#include "platform/rtl/form_file.h"
+#include "platform/rtl/form_stream.h"
+#include "shiftwell/pas_parser.h"
+#include "shiftwell/replacer.h"
+
+namespace shiftwell {
+namespace {
+
+bool IsObjectKeyword(int code) { return code == pas::Object || code == pas::Inherited || code == pas::Inline; }
+
+// The number of objects whose headers stand in a piece of form text.
+std::size_t CountObjects(const std::string& text) {
+  TPasParser parser(text);
+  std::string_view lexem;
+  std::size_t count = 0;
+  for (int code; (code = parser.GetNext(lexem)) != 0;) count += IsObjectKeyword(code) ? 1 : 0;
+  return count;
+}
+
+struct RebuiltObject {
+  std::size_t index;  // of the object among all objects of the form, in text order
+  std::string text;
+};
+
+// A rebuilt binary form: the original bytes with each rebuilt object's bytes replaced.
+std::string PatchBinary(const rtl::TFormFile& form, const std::vector<RebuiltObject>& rebuilt) {
+  std::string data = form.Data;
+  for (auto it = rebuilt.rbegin(); it != rebuilt.rend(); ++it) {
+    rtl::Assert(it->index < form.Objects.size(), "a rebuilt object was read from the form");
+    const rtl::ByteRange range = form.Objects[it->index];
+    const std::string bytes = rtl::ObjectTextToBinary(it->text).substr(4);  // without the signature
+    data.replace(range.begin, range.end - range.begin, bytes);
+  }
+  return data;
+}
+
+}  // namespace
+
+void TComponentReplacer::LookupDatabaseRef(const std::string& prop_name, const std::string& value,
+                                           std::string& ref) const {
+  rtl::Assert(prop_name == "DatabaseName", "database references are looked up by DatabaseName");
+  ref = Aliases.Value(value).value_or("");
+}
+
+void TComponentReplacer::ScanDatabaseAliases(const std::string& file_name) {
+  rtl::TFormFile form;
+  try {
+    form = rtl::ReadFormFile(rtl::ReadFileBytes(file_name));
+  } catch (const rtl::EFormError&) {
+    if (SkipUnreadableForms) return;  // reported when the form itself is reached
+    throw;
+  }
+  TPasParser parser(form.Text);
+  parser.StringQuotes = false;
+  bool expect_name = false, expect_class = false;
+  std::string form_name, obj_name, obj_class, last_ident;
+  std::string lexem;
+  for (int code; (code = parser.GetNext(lexem)) != 0;) {
+    if (code == strand::lex::String) {
+      if (obj_class == "TDatabase" && last_ident == "DatabaseName") {
+        for (std::size_t i = 0; i < Aliases.Count(); ++i) {
+          const std::string& line = Aliases[i];
+          if (rtl::SameText(std::string_view(line).substr(0, line.find('=')), lexem)) {
+            Aliases.Delete(i);
+            break;
+          }
+        }
+        Aliases.Add(lexem + "=" + form_name + "." + obj_name);
+      }
+    } else if (code == strand::lex::Identifier) {
+      if (expect_name) {
+        obj_name = lexem, expect_name = false, expect_class = true;
+        if (form_name.empty()) form_name = lexem;
+      } else if (expect_class) {
+        obj_class = lexem, expect_class = false;
+      }
+      last_ident = lexem;
+    } else if (code == pas::End) {
+      obj_name.clear(), obj_class.clear();
+    } else if (code == pas::Object) {
+      expect_name = true;
+    }
+  }
+}
+
+// Rebuilds the form's listed objects; writes `out` and returns true when any was rebuilt.
+bool TComponentReplacer::RewriteForm(const std::string& file, const std::string& bytes, const std::string& out) {
+  rtl::TFormFile form;
+  try {
+    form = rtl::ReadFormFile(bytes);
+  } catch (const rtl::EFormError& e) {
+    if (!SkipUnreadableForms) throw EReplaceError("Cannot read form file '" + file + "': " + e.what());
+    Log.WriteLine("Skipped unreadable form: " + file + " (" + e.what() + ")");
+    return false;
+  }
+  std::string text = form.Text;
+  TPasParser parser(text);
+  std::string output;
+  std::vector<RebuiltObject> rebuilt;
+  int depth = -1;
+  int changes = 0;
+  bool expect_name = false, expect_class = false;
+  std::size_t obj_start = 0, out_pos = 0, object_index = 0, objects_seen = 0;
+  std::string lexem;
+  for (int code; (code = parser.GetNext(lexem)) != 0;) {
+    if (code == strand::lex::Identifier) {
+      if (expect_name) {
+        expect_name = false, expect_class = true;
+      } else if (expect_class) {
+        expect_class = false;
+        if (const std::string* target = FindTarget(lexem)) {
+          lexem = *target;
+          FormParser->NewClassName = *target;
+          int pos = static_cast<int>(obj_start) + 1;
+          if (FormParser->Parse(parser.Text(), "<object>", pos)) {
+            ++changes;
+            const std::string matched = parser.Text().substr(obj_start, static_cast<std::size_t>(pos - 1) - obj_start);
+            lexem = FormParser->GetObjectText(depth);
+            rebuilt.push_back({object_index, lexem});
+            objects_seen = object_index + CountObjects(matched);
+            output.resize(out_pos);
+            text = parser.Text().substr(static_cast<std::size_t>(pos - 1));
+            parser.SetText(text);
+            --depth;
+          }
+        }
+        output += lexem;
+        continue;
+      }
+    } else if (code == pas::End) {
+      --depth;
+    } else if (code == pas::Inherited || code == pas::Inline || code == pas::Item) {
+      ++depth;
+      if (code != pas::Item) object_index = objects_seen++;
+    } else if (code == pas::Object) {
+      ++depth;
+      expect_name = true;
+      obj_start = parser.PrevPos();
+      out_pos = output.size();
+      object_index = objects_seen++;
+    }
+    output += lexem;
+  }
+  Log.WriteLine(changes > 0 ? std::to_string(changes) + " change(s)" : "No changes");
+  if (changes == 0) return false;
+  if (!form.IsBinary) {
+    rtl::WriteFileAtomic(out, output);
+  } else {
+    const std::string name = form.Header.ResName.empty() ? rtl::DefaultResourceName(output) : form.Header.ResName;
+    rtl::WriteFileAtomic(out, rtl::BinaryFormFileOfData(PatchBinary(form, rebuilt), name));
+  }
+  return true;
+}
+
+}  // namespace shiftwell
