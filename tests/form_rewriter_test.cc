@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/rtl/form_file.h"
+#include "replacer_fixture.h"
+
+using namespace shiftwell;
+using testing::HasSubstr;
+using testing::Not;
+using testing_support::ReadTextFile;
+using testing_support::WriteTextFile;
+
+namespace {
+
+class FormRewriterTest : public testing::Test, protected testing_support::ReplacerFixture {
+ protected:
+  std::string Log() const { return ReadTextFile(replacer.LogFileName()); }
+};
+
+}  // namespace
+
+// A database component on one form and a dataset naming its alias on another: the
+// dataset's session becomes that component, which is itself rebuilt as a session.
+TEST_F(FormRewriterTest, ProjectRunLinksDatasetsToTheDatabaseOfAnotherForm) {
+  ProjectMode("Inventory.dpr", "Main.pas\r\nDataMod.pas\r\n");
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_THAT(ReadTextFile(app / "Main.dfm"), HasSubstr("    object StockQuery: TTarnQuery\r\n"
+                                                        "    Session = InventoryData.StockDatabase\r\n"
+                                                        "    SQL.Strings = (\r\n"
+                                                        "            'SELECT * FROM stock')\r\n"
+                                                        "    Left = 120\r\n"
+                                                        "    Top = 360\r\n"
+                                                        "  end\r\n"
+                                                        "object StockSource: TDataSource\r\n"));
+  const std::string data = ReadTextFile(app / "Data/DataMod.dfm");
+  EXPECT_THAT(data, HasSubstr("object StockDatabase: TTarnSession\r\n"));
+  EXPECT_THAT(data, HasSubstr("Username = 'scott'"));
+  EXPECT_THAT(data, HasSubstr("Password = 'tiger'"));
+  EXPECT_THAT(data, HasSubstr("object ItemsTable: TTarnTable\r\n    Session = InventoryData.StockDatabase\r\n"));
+  EXPECT_THAT(data, Not(HasSubstr("DatabaseName")));
+  EXPECT_THAT(data, Not(HasSubstr("AliasName")));
+  EXPECT_THAT(Log(), HasSubstr("Main.dfm\r\n\r\n1 change(s)"));
+}
+
+// An object the form grammar does not recognise keeps its properties and gets only the new
+// class name; alone it does not make the file change.
+TEST_F(FormRewriterTest, UnrecognisedObjectsKeepTheirProperties) {
+  const std::string odd = "  object Odd: TQuery\r\n    Tag = 1.2.3\r\n  end\r\n";
+  const std::string plain = "  object Plain: TTable\r\n    Left = 8\r\n  end\r\n";
+  WriteTextFile(app / "Main.dfm", "object MainForm: TMainForm\r\n" + odd + "end\r\n");
+  FolderMode(false);
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(ReadTextFile(app / "Main.dfm"), "object MainForm: TMainForm\r\n" + odd + "end\r\n");
+  EXPECT_THAT(Log(), HasSubstr("Main.dfm\r\n\r\nNo changes"));
+
+  WriteTextFile(app / "Main.dfm", "object MainForm: TMainForm\r\n" + odd + plain + "end\r\n");
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(ReadTextFile(app / "Main.dfm"),
+            "object MainForm: TMainForm\r\n  object Odd: TTarnQuery\r\n    Tag = 1.2.3\r\n  end\r\n"
+            "    object Plain: TTarnTable\r\n    Left = 8\r\n  end\r\nend\r\n");
+}
+
+// A binary form is written back as binary; everything but the rebuilt object keeps its bytes.
+TEST_F(FormRewriterTest, BinaryFormsKeepTheBytesOfUnchangedObjects) {
+  const std::string text = ReadTextFile(app / "Main.dfm");
+  const std::string binary = rtl::BinaryFormFile(text, "TMAINFORM");
+  WriteTextFile(app / "Main.dfm", binary);
+  FolderMode(false);
+  ASSERT_TRUE(replacer.Run());
+  const std::string converted = ReadTextFile(app / "Main.dfm");
+  const rtl::TFormFile form = rtl::ReadFormFile(converted);
+  ASSERT_TRUE(form.IsBinary);
+  EXPECT_EQ(form.Header.ResName, "TMAINFORM");
+  EXPECT_THAT(form.Text, HasSubstr("object StockQuery: TTarnQuery"));
+  EXPECT_THAT(form.Text, HasSubstr("'SELECT * FROM stock'"));
+  const std::size_t data = binary.find("TPF0"), query = binary.find("\x06TQuery");
+  ASSERT_NE(query, std::string::npos);
+  EXPECT_EQ(converted.substr(data, query - data), binary.substr(data, query - data));
+  const std::string tail = binary.substr(binary.rfind("\x0BTDataSource"));
+  EXPECT_EQ(converted.substr(converted.size() - tail.size()), tail);
+}
+
+TEST_F(FormRewriterTest, UnreadableFormsStopTheRunUnlessSkipped) {
+  WriteTextFile(app / "Main.dfm", std::string("\xFF\x0A\x00", 3) + "TMAINFORM");
+  FolderMode(false);
+  const auto before = Files();
+  try {
+    replacer.Run();
+    FAIL();
+  } catch (const EReplaceError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Cannot read form file '" + (app / "Main.dfm").string() + "'"));
+  }
+  EXPECT_EQ(Files(), before);
+
+  replacer.SkipUnreadableForms = true;
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_THAT(Log(), HasSubstr("Skipped unreadable form: " + (app / "Main.dfm").string()));
+  EXPECT_EQ(Files().at("Main.dfm"), before.at("Main.dfm"));
+  EXPECT_NE(Files().at("Main.pas"), before.at("Main.pas"));
+}
