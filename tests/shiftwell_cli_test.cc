@@ -1,7 +1,7 @@
-#include <sstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "cli/shiftwell_commands.h"
 #include "test_support.h"
@@ -83,6 +83,15 @@ TEST_F(ShiftwellCliTest, FailuresAndTheirStatuses) {
   EXPECT_EQ(Replace(), cli::kShiftwellStopped);
   EXPECT_THAT(err.str(), HasSubstr("Gone.pas"));
   EXPECT_THAT(err.str(), HasSubstr("No file was changed."));
+
+  // A broken form stops the run unless it may be skipped.
+  testing_support::WriteTextFile(app / "Main.dfm", std::string("\xFF\x0A\x00", 3));
+  args = {};
+  args.folder = app.path().string();
+  EXPECT_EQ(Replace(), cli::kShiftwellStopped);
+  EXPECT_THAT(err.str(), HasSubstr("Cannot read form file '" + (app / "Main.dfm").string() + "'"));
+  args.skip_unreadable_forms = true;
+  EXPECT_EQ(Replace(), cli::kShiftwellOk) << err.str();
 
   testing_support::WriteTextFile(temp / "empty.reu", "");
   EXPECT_EQ(Restore((temp / "empty.reu").string()), cli::kShiftwellFailed);

@@ -64,7 +64,8 @@ std::string ProjectUnitList(const std::vector<std::string>& chosen) {
   for (int i = 0; i < count; ++i) {
     std::string module;
     ide::TIDEUtils::GetProjectModuleFileName(i, module);
-    if (rtl::UpperCase(shiftwell::ExtractFileExt(module)) == ".PAS") list += shiftwell::ExtractFileName(module) + "\r\n";
+    if (rtl::UpperCase(shiftwell::ExtractFileExt(module)) == ".PAS")
+      list += shiftwell::ExtractFileName(module) + "\r\n";
   }
   return list;
 }
@@ -113,6 +114,7 @@ int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err) {
           << shiftwell::LoadMessage(shiftwell::kMsgProjectNotSaved) << "\n";
       return kShiftwellStopped;
     }
+    replacer.SkipUnreadableForms = args.skip_unreadable_forms;
     ShowProgress(replacer, err, progress_shown);
     const bool replaced = replacer.Run();
     if (progress_shown) err << "\r\033[K" << std::flush;
@@ -148,8 +150,8 @@ int RunConvert(const ConvertArgs& args, std::ostream& out, std::ostream& err) {
     const bool to_binary = args.to.empty() ? !form.IsBinary : args.to == "binary";
     std::string bytes = form.Text;
     if (to_binary) {
-      const std::string name = form.IsBinary && !form.Header.ResName.empty() ? form.Header.ResName
-                                                                              : rtl::DefaultResourceName(form.Text);
+      const std::string name =
+          form.IsBinary && !form.Header.ResName.empty() ? form.Header.ResName : rtl::DefaultResourceName(form.Text);
       bytes = rtl::BinaryFormFile(form.Text, name);
     } else if (!form.IsBinary) {
       rtl::ObjectTextToBinary(form.Text);  // a text form is checked even when it stays text

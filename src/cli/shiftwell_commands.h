@@ -8,9 +8,9 @@ namespace cli {
 
 enum ShiftwellExit : int {
   kShiftwellOk = 0,
-  kShiftwellFailed = 1,       // "Replace failed." or "Failed to restore files."
+  kShiftwellFailed = 1,  // "Replace failed." or "Failed to restore files."
   kShiftwellBadArguments = 2,
-  kShiftwellStopped = 3,      // the run stopped with an error; the files are as they were
+  kShiftwellStopped = 3,  // the run stopped with an error; the files are as they were
 };
 
 struct ReplaceArgs {
@@ -22,6 +22,7 @@ struct ReplaceArgs {
   bool no_backup = false;
   bool no_log = false;
   bool view_log = false;
+  bool skip_unreadable_forms = false;
 };
 
 struct ConvertArgs {

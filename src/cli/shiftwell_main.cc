@@ -2,7 +2,6 @@
 // scripts and CI.
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "cli/shiftwell_commands.h"
@@ -27,23 +26,30 @@ int main(int argc, char** argv) {
 
   cli::ReplaceArgs replace_args;
   CLI::App* replace = app.add_subcommand(
-      "replace", "Replace BDE components in the units of a folder or a project, with backups and a log");
-  auto* folder = replace->add_option("--folder", replace_args.folder, "Convert every unit of this folder")
+      "replace",
+      "Replace BDE components in the units of a folder or a project and in their forms, with backups and a log");
+  auto* folder = replace->add_option("--folder", replace_args.folder, "Convert every unit and form of this folder")
                      ->option_text("DIR");
   replace->add_flag("--subdirs", replace_args.subdirs, "With --folder: include subfolders");
-  auto* project = replace->add_option("--project", replace_args.project, "Convert units of this project")
-                      ->option_text("FILE.dpr");
-  replace->add_option("--unit", replace_args.units, "With --project: a unit to convert (repeatable; default: every .pas module)")
+  auto* project =
+      replace->add_option("--project", replace_args.project, "Convert units of this project and the forms they name")
+          ->option_text("FILE.dpr");
+  replace
+      ->add_option("--unit", replace_args.units,
+                   "With --project: a unit to convert (repeatable; default: every .pas module)")
       ->option_text("NAME.pas");
   folder->excludes(project);
-  auto* backup = replace->add_option("--backup-dir", replace_args.backup_dir,
-                                     "Backup folder (default RBackup below the project's or the scanned folder; "
-                                     "a relative folder lies below it)")
+  auto* backup = replace
+                     ->add_option("--backup-dir", replace_args.backup_dir,
+                                  "Backup folder (default RBackup below the project's or the scanned folder; "
+                                  "a relative folder lies below it)")
                      ->option_text("DIR");
   auto* no_backup = replace->add_flag("--no-backup", replace_args.no_backup, "Keep no backups and no undo file");
   backup->excludes(no_backup);
   replace->add_flag("--no-log", replace_args.no_log, "Write no log file (Wiz_Log.txt)");
   replace->add_flag("--view-log", replace_args.view_log, "Open the log with its associated program afterwards");
+  replace->add_flag("--skip-unreadable-forms", replace_args.skip_unreadable_forms,
+                    "Log a form file that cannot be read and leave it as it is (default: stop the run)");
   replace->footer(kExitCodes);
 
   cli::ConvertArgs convert_args;

@@ -39,8 +39,8 @@ bool Connect(TWrapperOptions& options, const ConnectionArgs& args, std::ostream&
     session.Connect();
     return true;
   } catch (const std::exception& e) {
-    err << "wrapsmith: cannot connect to '" << args.dictionary << "' as " << rtl::Trim(args.user) << ": "
-        << e.what() << "\n";
+    err << "wrapsmith: cannot connect to '" << args.dictionary << "' as " << rtl::Trim(args.user) << ": " << e.what()
+        << "\n";
     return false;
   }
 }
@@ -56,7 +56,8 @@ void PrintPackage(const TPackageCatalog& catalog, const CatalogPackage& package,
 const CatalogPackage& FindPackage(const std::vector<CatalogPackage>& packages, const std::string& name, bool all) {
   for (const CatalogPackage& p : packages) {
     if (rtl::SameText(p.QualifiedName(all), name)) {
-      if (!p.Valid()) throw BadArgument("package " + p.QualifiedName(all) + " is " + p.status + " and cannot be wrapped");
+      if (!p.Valid())
+        throw BadArgument("package " + p.QualifiedName(all) + " is " + p.status + " and cannot be wrapped");
       return p;
     }
   }

@@ -2,7 +2,6 @@
 // from them, as the wrapper wizard does, for scripts and CI.
 
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -45,8 +44,7 @@ void AddGenerateOptions(CLI::App& cmd, cli::GenerateArgs& args) {
   cmd.add_option("--dir", args.dir, "Existing target folder")->required()->option_text("DIR");
   cmd.add_flag("--force", args.force, "Replace an existing unit (and reuse an existing images folder)");
 
-  static const std::map<std::string, int> kCases = {
-      {"unchanged", 0}, {"capitalized", 1}, {"lower", 2}, {"upper", 3}};
+  static const std::map<std::string, int> kCases = {{"unchanged", 0}, {"capitalized", 1}, {"lower", 2}, {"upper", 3}};
   cmd.add_option("--identifier-case", args.identifier_case, "Case of generated identifiers (default: capitalized)")
       ->transform(CLI::CheckedTransformer(kCases, CLI::ignore_case))
       ->option_text("unchanged|capitalized|lower|upper");
