@@ -95,8 +95,10 @@ void TFormParseState::Assign(const TParseState& source) {
   NestCount = s.NestCount;
   NestStart = s.NestStart;
   if (auto* parser = dynamic_cast<TFormParser*>(Parser)) {
-    if (parser->Properties.size() > static_cast<std::size_t>(PropCount)) parser->Properties.resize(static_cast<std::size_t>(PropCount));
-    if (parser->NestedObjects.size() > static_cast<std::size_t>(NestCount)) parser->NestedObjects.resize(static_cast<std::size_t>(NestCount));
+    if (parser->Properties.size() > static_cast<std::size_t>(PropCount))
+      parser->Properties.resize(static_cast<std::size_t>(PropCount));
+    if (parser->NestedObjects.size() > static_cast<std::size_t>(NestCount))
+      parser->NestedObjects.resize(static_cast<std::size_t>(NestCount));
   }
 }
 
@@ -127,8 +129,8 @@ bool TFormParser::ParseNonterminal(const std::string& name) {
   TFormParseState& after = FormState();
   if (result && capturing) {
     rtl::Assert(after.CaptureStart != 0, "a capture is open");
-    const std::string captured =
-        Text.substr(static_cast<std::size_t>(after.CaptureStart - 1), static_cast<std::size_t>(after.Pos - after.CaptureStart));
+    const std::string captured(Text.substr(static_cast<std::size_t>(after.CaptureStart - 1),
+                                           static_cast<std::size_t>(after.Pos - after.CaptureStart)));
     const bool own_level = after.NestLevel == 0;
     if (name == "<obj_name>" && own_level) after.ObjName = captured;
     if (name == "<obj_type>" && own_level) after.ObjType = captured;
@@ -147,8 +149,10 @@ bool TFormParser::ParseNonterminal(const std::string& name) {
     if (result && was_direct) {
       int end = s.Pos;
       while (end > 1 && IsDelim(Text[static_cast<std::size_t>(end - 2)])) --end;
-      const std::string text = Text.substr(static_cast<std::size_t>(s.NestStart - 1), static_cast<std::size_t>(end - s.NestStart));
-      if (std::find(NestedObjects.begin(), NestedObjects.end(), text) == NestedObjects.end()) NestedObjects.push_back(text);
+      const std::string text(
+          Text.substr(static_cast<std::size_t>(s.NestStart - 1), static_cast<std::size_t>(end - s.NestStart)));
+      if (std::find(NestedObjects.begin(), NestedObjects.end(), text) == NestedObjects.end())
+        NestedObjects.push_back(text);
       s.NestStart = 0;
       ++s.NestCount;
     }
@@ -221,7 +225,8 @@ std::string TFormParser::GetObjectText(int level) const {
   const TFormParseState& s = FormState();
   if (s.Keyword.empty() || s.ObjName.empty()) return "";
   const std::string ind(2 * static_cast<std::size_t>(std::max(level, 0)), ' ');
-  std::string text = ind + s.Keyword + " " + s.ObjName + ": " + (NewClassName.empty() ? s.ObjType : NewClassName) + "\r\n";
+  std::string text =
+      ind + s.Keyword + " " + s.ObjName + ": " + (NewClassName.empty() ? s.ObjType : NewClassName) + "\r\n";
   for (const Property& p : Properties) {
     text += ind + "  " + p.name + " = ";
     for (std::size_t i = 0; i < p.lines.size(); ++i) text += (i == 0 ? "" : "\r\n" + ind + "    ") + p.lines[i];

@@ -102,8 +102,7 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
     Log.WriteLine("Skipped unreadable form: " + file + " (" + e.what() + ")");
     return false;
   }
-  std::string text = form.Text;
-  TPasParser parser(text);
+  TPasParser parser(std::move(form.Text));
   std::string output;
   std::vector<RebuiltObject> rebuilt;
   int depth = -1;
@@ -128,8 +127,7 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
             rebuilt.push_back({object_index, lexem});
             objects_seen = object_index + CountObjects(matched);
             output.resize(out_pos);
-            text = parser.Text().substr(static_cast<std::size_t>(pos - 1));
-            parser.SetText(text);
+            parser.SkipTo(static_cast<std::size_t>(pos - 1));
             --depth;
           }
         }

@@ -9,6 +9,8 @@
 namespace shiftwell {
 namespace {
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // Ends a parse that nests too deeply.
 struct DepthExceeded {};
 
@@ -119,6 +121,7 @@ const std::vector<std::string>* TLL1Parser::Alternatives(std::string_view name) 
 void TLL1Parser::Prepare() {
   RemoveEmptyAlternatives();
   SortAlternatives();
+  rule_index_.clear();
   Prepared = true;
 }
 
@@ -164,8 +167,7 @@ void TLL1Parser::SortAlternatives() {
 
 bool TLL1Parser::Parse(std::string_view text, std::string_view start, int& pos) {
   if (!Prepared) Prepare();
-  Text = std::string(text);
-  LowerText = rtl::LowerCase(text);
+  Text = text;
   State->Pos = pos;
   depth_ = 0;
   memo_.clear();
@@ -181,10 +183,17 @@ bool TLL1Parser::Parse(std::string_view text, std::string_view start, int& pos) 
   return result;
 }
 
-bool TLL1Parser::ParseNonterminal(const std::string& name) {
+std::size_t TLL1Parser::RuleIndex(const std::string& name) {
+  if (const auto known = rule_index_.find(name); known != rule_index_.end()) return known->second;
   const auto index = rules_.IndexOf(name);
   if (!index) throw EGrammarError("Unknown nonterminal: " + name);
-  const std::uint64_t key = static_cast<std::uint64_t>(*index) << 32 | static_cast<std::uint32_t>(State->Pos);
+  rule_index_.emplace(name, *index);
+  return *index;
+}
+
+bool TLL1Parser::ParseNonterminal(const std::string& name) {
+  const std::size_t index = RuleIndex(name);
+  const std::uint64_t key = static_cast<std::uint64_t>(index) << 32 | static_cast<std::uint32_t>(State->Pos);
   const bool may_remember = MayRememberSuccess();
   if (const auto known = memo_.find(key); known != memo_.end()) {
     if (known->second < 0) return false;
@@ -199,7 +208,7 @@ bool TLL1Parser::ParseNonterminal(const std::string& name) {
     int& depth;
     ~DepthGuard() { --depth; }
   } guard{depth_};
-  for (const std::string& alternative : *rules_.Object(*index)) {
+  for (const std::string& alternative : *rules_.Object(index)) {
     const std::unique_ptr<TParseState> snapshot = State->Clone();
     if (MatchAlternative(alternative)) {
       if (may_remember) memo_[key] = State->Pos;
@@ -217,7 +226,7 @@ bool TLL1Parser::MatchAlternative(const std::string& alternative) {
     std::size_t end = 0;
     while (k < alternative.size() && (end = ReferenceEnd(alternative, k)) == 0) {
       const auto at = static_cast<std::size_t>(State->Pos - 1);
-      if (at >= LowerText.size() || LowerText[at] != alternative[k]) return false;
+      if (at >= Text.size() || AsciiLower(Text[at]) != alternative[k]) return false;
       ++k;
       ++State->Pos;
     }
@@ -230,12 +239,14 @@ bool TLL1Parser::MatchAlternative(const std::string& alternative) {
 }
 
 bool TLL1Parser::ParseTerminal(const std::string& name) {
-  CharSet set;
-  bool single = false;
-  GetTerminalSet(name, set, single);
-  auto in_set = [&](std::size_t at) {
-    return at < Text.size() && set.test(static_cast<unsigned char>(Text[at]));
-  };
+  auto cached = terminal_sets_.find(name);
+  if (cached == terminal_sets_.end()) {
+    std::pair<CharSet, bool> entry;
+    GetTerminalSet(name, entry.first, entry.second);
+    cached = terminal_sets_.emplace(name, entry).first;
+  }
+  const auto& [set, single] = cached->second;
+  auto in_set = [&](std::size_t at) { return at < Text.size() && set.test(static_cast<unsigned char>(Text[at])); };
   std::size_t at = static_cast<std::size_t>(State->Pos - 1);
   const std::size_t start = at;
   if (single) {
@@ -250,7 +261,8 @@ bool TLL1Parser::ParseTerminal(const std::string& name) {
 void TLL1Parser::GetTerminalSet(const std::string& name, CharSet& set, bool& single) {
   set.reset();
   auto range = [&](char from, char to) {
-    for (int c = static_cast<unsigned char>(from); c <= static_cast<unsigned char>(to); ++c) set.set(static_cast<std::size_t>(c));
+    for (int c = static_cast<unsigned char>(from); c <= static_cast<unsigned char>(to); ++c)
+      set.set(static_cast<std::size_t>(c));
   };
   auto letters = [&] { range('A', 'Z'), range('a', 'z'), set.set('_'); };
   auto symbols = [&] {

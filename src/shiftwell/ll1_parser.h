@@ -2,11 +2,11 @@
 
 #include <bitset>
 #include <cstdint>
-#include <unordered_map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/string_list.h"
@@ -32,8 +32,8 @@ class TParseState {
   virtual std::unique_ptr<TParseState> Clone() const;
   virtual void Assign(const TParseState& source) { Pos = source.Pos; }
 
-  int Pos = 1;                 // the next character to match, counted from 1
-  TLL1Parser* Parser;          // not owned
+  int Pos = 1;         // the next character to match, counted from 1
+  TLL1Parser* Parser;  // not owned
 };
 
 using CharSet = std::bitset<256>;
@@ -62,8 +62,9 @@ class TLL1Parser {
 
   std::unique_ptr<TParseState> State;
   bool Prepared = false;
-  std::string Text;
-  std::string LowerText;
+  // The text of the running Parse, not owned: the caller keeps it while Parse runs, and
+  // nothing copies it, so that one form can be parsed object by object in linear time.
+  std::string_view Text;
 
  protected:
   virtual bool ParseNonterminal(const std::string& name);
@@ -88,6 +89,11 @@ class TLL1Parser {
   // Ordered choice gives a rule one result at one position, so remembering it changes
   // nothing that is recognised, and keeps nested backtracking from growing exponentially.
   std::unordered_map<std::uint64_t, int> memo_;
+  // Lookups by the exact name a reference uses; rules and terminal classes are fixed once
+  // the rules are prepared.
+  std::unordered_map<std::string, std::size_t> rule_index_;
+  std::unordered_map<std::string, std::pair<CharSet, bool>> terminal_sets_;
+  std::size_t RuleIndex(const std::string& name);
 };
 
 // Where the reference that begins at `at` in an alternative ends (past its ">"), or 0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +32,9 @@ class TLexemTable {
 // Token codes the scanner gives besides those of its lexeme tables.
 namespace lex {
 constexpr int End = 0;
-constexpr int Other = -100;       // a character that starts no other token
-constexpr int Blank = -101;       // a run of blanks and tabs
-constexpr int LineBreak = -102;   // CR, LF or CR LF
+constexpr int Other = -100;      // a character that starts no other token
+constexpr int Blank = -101;      // a run of blanks and tabs
+constexpr int LineBreak = -102;  // CR, LF or CR LF
 constexpr int Identifier = -103;
 constexpr int Number = -104;
 constexpr int String = -106;
@@ -57,6 +58,8 @@ class TParser {
   std::size_t PrevPos() const { return prev_pos_; }
   // Scans `text` from its start.
   void SetText(std::string text);
+  // Goes on scanning the same text from byte offset `pos`.
+  void SkipTo(std::size_t pos) { pos_ = prev_pos_ = std::min(pos, text_.size()); }
   const std::string& Text() const { return text_; }
 
   // Whether a string literal's text keeps its quotes (on) or is its value (off).
@@ -90,7 +93,7 @@ class TParser {
   std::string text_;
   std::size_t pos_ = 0;
   std::size_t prev_pos_ = 0;
-  std::string value_;  // a string literal's value when StringQuotes is off
+  std::string value_;                          // a string literal's value when StringQuotes is off
   std::shared_ptr<const ClassTable> classes_;  // made on first use when not shared
 };
 
