@@ -98,3 +98,21 @@ TEST_F(FormRewriterTest, UnreadableFormsStopTheRunUnlessSkipped) {
   EXPECT_EQ(Files().at("Main.dfm"), before.at("Main.dfm"));
   EXPECT_NE(Files().at("Main.pas"), before.at("Main.pas"));
 }
+
+// Persistent fields and other nested objects travel with their query as they stand, even
+// a nested object of a listed class; an inherited BDE object keeps its class.
+TEST_F(FormRewriterTest, NestedObjectsTravelWithTheirQuery) {
+  const std::string fields =
+      "    object Query1Id: TIntegerField\r\n      FieldName = 'ID'\r\n    end\r\n"
+      "    object Inner: TTable\r\n      TableName = 'X'\r\n    end\r\n";
+  WriteTextFile(
+      app / "Main.dfm",
+      "object MainForm: TMainForm\r\n  object Query1: TQuery\r\n    SQL.Strings = (\r\n      'select 1')\r\n" + fields +
+          "  end\r\n  inherited Base: TTable\r\n    TableName = 'Y'\r\n  end\r\nend\r\n");
+  FolderMode(false);
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(ReadTextFile(app / "Main.dfm"),
+            "object MainForm: TMainForm\r\n    object Query1: TTarnQuery\r\n    SQL.Strings = (\r\n            'select "
+            "1')\r\n" +
+                fields + "  end\r\ninherited Base: TTable\r\n    TableName = 'Y'\r\n  end\r\nend\r\n");
+}
