@@ -13,6 +13,7 @@
 #include "median_reporter.h"
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/form_stream.h"
+#include "shiftwell/form_parser.h"
 #include "shiftwell/replace_options.h"
 #include "shiftwell/replacer.h"
 #include "shiftwell/tarn_replacer.h"
@@ -140,6 +141,28 @@ void RebuildForm(benchmark::State& state) {
   state.counters["form_mb"] = static_cast<double>(text.size()) / (1 << 20);
 }
 
+// Recognition of one object whose components nest 30 levels deep, each level with the
+// given number of properties: the time should grow with the text, no faster.
+std::string NestedText(int level, int props) {
+  const std::string indent(static_cast<std::size_t>(2 * level), ' ');
+  std::string text = indent + "object Level" + std::to_string(level) + ": TPanel\r\n";
+  for (int p = 0; p < props; ++p) text += indent + "  Tag" + std::to_string(p) + " = " + std::to_string(p) + "\r\n";
+  if (level < 30) text += NestedText(level + 1, props);
+  return text + indent + "end\r\n";
+}
+
+void RecognizeNested(benchmark::State& state) {
+  const std::string text = NestedText(0, static_cast<int>(state.range(0)));
+  shiftwell::TFormParser parser;
+  parser.NewClassName = "TTarnQuery";
+  for (auto _ : state) {
+    int pos = 1;
+    if (!parser.Parse(text, "<object>", pos)) state.SkipWithError("the object was not recognised");
+  }
+  state.counters["text_kb"] = static_cast<double>(text.size()) / 1024;
+}
+
+BENCHMARK(RecognizeNested)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(OursBinaryToText)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(FpcBinaryToText)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(OursTextToBinary)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
