@@ -91,6 +91,15 @@ TEST_F(FormRewriterTest, UnreadableFormsStopTheRunUnlessSkipped) {
     EXPECT_THAT(e.what(), HasSubstr("Cannot read form file '" + (app / "Main.dfm").string() + "'"));
   }
   EXPECT_EQ(Files(), before);
+  // A project run meets it first in the scan for database names.
+  ProjectMode("Inventory.dpr", "Main.pas\r\n");
+  EXPECT_THROW(
+      try { replacer.Run(); } catch (const EReplaceError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Cannot read form file '" + (app / "Main.dfm").string() + "'"));
+        throw;
+      },
+      EReplaceError);
+  EXPECT_EQ(Files(), before);
 
   replacer.SkipUnreadableForms = true;
   ASSERT_TRUE(replacer.Run());

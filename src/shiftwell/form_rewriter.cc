@@ -43,6 +43,10 @@ std::string PatchBinary(const rtl::TFormFile& form, const std::vector<RebuiltObj
   return data;
 }
 
+std::string CannotReadForm(const std::string& file, const rtl::EFormError& e) {
+  return "Cannot read form file '" + file + "': " + e.what();
+}
+
 }  // namespace
 
 void TComponentReplacer::LookupDatabaseRef(const std::string& prop_name, const std::string& value,
@@ -55,9 +59,9 @@ void TComponentReplacer::ScanDatabaseAliases(const std::string& file_name) {
   rtl::TFormFile form;
   try {
     form = rtl::ReadFormFile(rtl::ReadFileBytes(file_name));
-  } catch (const rtl::EFormError&) {
+  } catch (const rtl::EFormError& e) {
     if (SkipUnreadableForms) return;  // reported when the form itself is reached
-    throw;
+    throw EReplaceError(CannotReadForm(file_name, e));
   }
   TPasParser parser(form.Text);
   parser.StringQuotes = false;
@@ -98,7 +102,7 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
   try {
     form = rtl::ReadFormFile(bytes);
   } catch (const rtl::EFormError& e) {
-    if (!SkipUnreadableForms) throw EReplaceError("Cannot read form file '" + file + "': " + e.what());
+    if (!SkipUnreadableForms) throw EReplaceError(CannotReadForm(file, e));
     Log.WriteLine("Skipped unreadable form: " + file + " (" + e.what() + ")");
     return false;
   }
