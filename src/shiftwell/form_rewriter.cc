@@ -43,6 +43,15 @@ std::string PatchBinary(const rtl::TFormFile& form, const std::vector<RebuiltObj
   return data;
 }
 
+// A rewritten form in its own format: text as rewritten, binary as the original data with
+// the rebuilt objects patched in.
+void WriteFormFile(const std::string& out, const rtl::TFormFile& form, const std::string& text,
+                   const std::vector<RebuiltObject>& rebuilt) {
+  if (!form.IsBinary) return rtl::WriteFileAtomic(out, text);
+  const std::string name = form.Header.ResName.empty() ? rtl::DefaultResourceName(text) : form.Header.ResName;
+  rtl::WriteFileAtomic(out, rtl::BinaryFormFileOfData(PatchBinary(form, rebuilt), name));
+}
+
 std::string CannotReadForm(const std::string& file, const rtl::EFormError& e) {
   return "Cannot read form file '" + file + "': " + e.what();
 }
@@ -154,12 +163,7 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
   }
   Log.WriteLine(changes > 0 ? std::to_string(changes) + " change(s)" : "No changes");
   if (changes == 0) return false;
-  if (!form.IsBinary) {
-    rtl::WriteFileAtomic(out, output);
-  } else {
-    const std::string name = form.Header.ResName.empty() ? rtl::DefaultResourceName(output) : form.Header.ResName;
-    rtl::WriteFileAtomic(out, rtl::BinaryFormFileOfData(PatchBinary(form, rebuilt), name));
-  }
+  WriteFormFile(out, form, output, rebuilt);
   return true;
 }
 
