@@ -3,14 +3,13 @@
 // over a form of 1,000 BDE queries with 20 persistent fields each.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "median_reporter.h"
+#include "bench_support.h"
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/form_stream.h"
 #include "shiftwell/form_parser.h"
@@ -22,14 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path WorkFolder() {
-  static const fs::path folder = [] {
-    auto path = fs::temp_directory_path() / ("form-bench-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-    return path;
-  }();
-  return folder;
-}
+const std::filesystem::path& WorkFolder() { return bench::WorkFolder("form-bench"); }
 
 bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
@@ -178,11 +170,7 @@ BENCHMARK(RebuildForm)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  bench::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& medians = reporter.medians;
-  benchmark::Shutdown();
+  auto medians = bench::RunBenchmarks(argc, argv);
   if (medians["OursBinaryToText"] > 0 && medians["FpcBinaryToText"] > 0) {
     std::printf("binary to text: Free Pascal / ours = %.1f\n",
                 medians["FpcBinaryToText"] / medians["OursBinaryToText"]);

@@ -9,25 +9,18 @@
 #include <filesystem>
 #include <map>
 
-#include "median_reporter.h"
+#include "bench_support.h"
+#include "platform/tarnkit/tarn_session.h"
 #include "synthetic_dictionary.h"
 #include "wrapsmith/argument_reader.h"
 #include "wrapsmith/generation_driver.h"
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/package_wrapper.h"
 #include "wrapsmith/wrapper_options.h"
-#include "platform/tarnkit/tarn_session.h"
 
 namespace {
 
-std::filesystem::path WorkFolder() {
-  static const auto folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("wrapsmith-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
-}
+const std::filesystem::path& WorkFolder() { return bench::WorkFolder("wrapsmith-bench"); }
 
 std::string Dictionary(int subprograms) {
   static std::map<int, std::string> made;
@@ -56,7 +49,8 @@ void PlainSelect(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM all_arguments WHERE owner = 'BENCH' ORDER BY package_name, object_name, sequence",
+    sqlite3_prepare_v2(db,
+                       "SELECT * FROM all_arguments WHERE owner = 'BENCH' ORDER BY package_name, object_name, sequence",
                        -1, &stmt, nullptr);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
       for (int c = 0; c < sqlite3_column_count(stmt); ++c) bytes += sqlite3_column_bytes(stmt, c);
@@ -116,18 +110,18 @@ void ReadArgumentsOnly(benchmark::State& state) {
 
 // Medians of several repetitions: single runs on a shared machine vary too much.
 BENCHMARK(ReadArgumentsOnly)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(PlainSelect)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PlainSelect)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(Generate)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  bench::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& medians = reporter.medians;
-  benchmark::Shutdown();
+  auto medians = bench::RunBenchmarks(argc, argv);
   for (int n : {5000, 10000}) {
     const double generate = medians["Generate/" + std::to_string(n)];
     const double select = medians["PlainSelect/" + std::to_string(n)];

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "median_reporter.h"
+#include "bench_support.h"
 #include "shiftwell/replace_options.h"
 #include "shiftwell/replacer.h"
 #include "shiftwell/tarn_replacer.h"
@@ -22,14 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path WorkFolder() {
-  static const fs::path folder = [] {
-    auto path = fs::temp_directory_path() / ("shiftwell-bench-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-    return path;
-  }();
-  return folder;
-}
+const std::filesystem::path& WorkFolder() { return bench::WorkFolder("shiftwell-bench"); }
 
 // About 50 KB of Pascal: a unit with many procedures, using BDE classes when asked.
 std::string UnitText(int index, bool bde) {
@@ -90,7 +82,7 @@ void ReplaceRun(benchmark::State& state) {
     state.ResumeTiming();
     if (!replacer.Run()) state.SkipWithError("the run failed");
   }
-  rusage usage {};
+  rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
@@ -98,15 +90,10 @@ void ReplaceRun(benchmark::State& state) {
 BENCHMARK(CopyTree)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(ReplaceRun)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  bench::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& medians = reporter.medians;
-  benchmark::Shutdown();
+  auto medians = bench::RunBenchmarks(argc, argv);
   if (medians["CopyTree"] > 0) {
     std::printf("replace run / cp -r = %.2f\n", medians["ReplaceRun"] / medians["CopyTree"]);
   }

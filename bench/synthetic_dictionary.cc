@@ -78,8 +78,10 @@ int WriteSyntheticDictionary(const std::string& path, int subprograms) {
        " type_name, type_subname);"
        "BEGIN;");
   sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO all_arguments VALUES ('BENCH', ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, "
-                         "?, ?, ?)", -1, &insert, nullptr);
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO all_arguments VALUES ('BENCH', ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, "
+                     "?, ?, ?)",
+                     -1, &insert, nullptr);
   int rows = 0;
   for (int s = 0; s < subprograms; ++s) {
     const std::string package = "PKG_" + std::to_string(s / 100);
