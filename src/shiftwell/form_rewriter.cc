@@ -80,13 +80,7 @@ void TComponentReplacer::ScanDatabaseAliases(const std::string& file_name) {
   for (int code; (code = parser.GetNext(lexem)) != 0;) {
     if (code == strand::lex::String) {
       if (obj_class == "TDatabase" && last_ident == "DatabaseName") {
-        for (std::size_t i = 0; i < Aliases.Count(); ++i) {
-          const std::string& line = Aliases[i];
-          if (rtl::SameText(std::string_view(line).substr(0, line.find('=')), lexem)) {
-            Aliases.Delete(i);
-            break;
-          }
-        }
+        if (const auto known = Aliases.IndexOfName(lexem)) Aliases.Delete(*known);
         Aliases.Add(lexem + "=" + form_name + "." + obj_name);
       }
     } else if (code == strand::lex::Identifier) {
@@ -161,7 +155,7 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
     }
     output += lexem;
   }
-  Log.WriteLine(changes > 0 ? std::to_string(changes) + " change(s)" : "No changes");
+  LogChanges(changes);
   if (changes == 0) return false;
   WriteFormFile(out, form, output, rebuilt);
   return true;

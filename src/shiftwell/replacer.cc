@@ -214,7 +214,7 @@ bool TComponentReplacer::Run() {
           }
         } else {
           const int before = ChangedFiles;
-          ProcessFile(i, TempOutputPath(temp, i, rel));
+          ProcessFile(i, TempOutputPath(temp, rel));
           if (ChangedFiles > before && Options->MakeBackup) BackUp(Units[i], rel, original_);
         }
         ++i;
@@ -302,7 +302,7 @@ std::string TComponentReplacer::RelativePath(const std::string& file) const {
 
 // In project mode units of the same name from different folders each get a folder of
 // their own in the temporary folder.
-std::string TComponentReplacer::TempOutputPath(const std::string& temp, std::size_t index, const std::string& rel) {
+std::string TComponentReplacer::TempOutputPath(const std::string& temp, const std::string& rel) {
   if (Options->Dest == 1) return CombinePath(temp, rel);
   std::string candidate = CombinePath(temp, rel);
   for (int n = 2; std::any_of(used_temp_names_.begin(), used_temp_names_.end(),
@@ -313,8 +313,11 @@ std::string TComponentReplacer::TempOutputPath(const std::string& temp, std::siz
     candidate = CombinePath(folder, rel);
   }
   used_temp_names_.push_back(candidate);
-  (void)index;
   return candidate;
+}
+
+void TComponentReplacer::LogChanges(int changes) {
+  Log.WriteLine(changes > 0 ? std::to_string(changes) + " change(s)" : "No changes");
 }
 
 void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out) {
@@ -335,7 +338,7 @@ void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out) 
   }
   const std::string& text = original_;
   if (!MayChange(text)) {
-    Log.WriteLine("No changes");
+    LogChanges(0);
     return;
   }
   TSourceRewriter rewriter(*this, [this](const std::string& form) {
@@ -343,7 +346,7 @@ void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out) 
     outputs_.push_back("");
   });
   const TSourceRewriter::Result result = rewriter.RewriteSource(text, file);
-  Log.WriteLine(result.changes > 0 ? std::to_string(result.changes) + " change(s)" : "No changes");
+  LogChanges(result.changes);
   if (result.untouched) return;
   rtl::WriteFileAtomic(out, result.text);
   outputs_[index] = out;

@@ -87,7 +87,9 @@ class TComponentReplacer {
   void ProcessFile(std::size_t index, const std::string& out);
   bool RewriteForm(const std::string& file, const std::string& bytes, const std::string& out);
   void BackUp(const std::string& file, const std::string& rel, const std::string& original);
-  std::string TempOutputPath(const std::string& temp, std::size_t index, const std::string& rel);
+  std::string TempOutputPath(const std::string& temp, const std::string& rel);
+  // "N change(s)", or "No changes".
+  void LogChanges(int changes);
   void SaveUndoFile();
   bool CopyBack();
   std::string RelativePath(const std::string& file) const;

@@ -56,15 +56,22 @@ class BasicStringList {
 
   bool Contains(std::string_view text) const { return IndexOf(text).has_value(); }
 
-  // For lists of "name=value" lines: the value after the first entry whose name matches.
-  std::optional<std::string> Value(std::string_view name) const {
-    for (const Entry& e : entries_) {
-      const auto eq = e.text.find('=');
-      if (eq != std::string::npos && SameText(std::string_view(e.text).substr(0, eq), name)) {
-        return e.text.substr(eq + 1);
-      }
+  // For lists of "name=value" lines: the first entry whose name matches.
+  std::optional<std::size_t> IndexOfName(std::string_view name) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const std::string_view text = entries_[i].text;
+      const auto eq = text.find('=');
+      if (eq != std::string_view::npos && SameText(text.substr(0, eq), name)) return i;
     }
     return std::nullopt;
+  }
+
+  // The value after the "=" of the entry IndexOfName finds.
+  std::optional<std::string> Value(std::string_view name) const {
+    const auto index = IndexOfName(name);
+    if (!index) return std::nullopt;
+    const std::string& text = entries_[*index].text;
+    return text.substr(text.find('=') + 1);
   }
 
   void Delete(std::size_t index) { entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index)); }
