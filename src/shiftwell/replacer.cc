@@ -199,25 +199,18 @@ bool TComponentReplacer::Run() {
     {
       const TempGuard temp_guard(temp);
       Aliases.Clear();
+      // The forms join the list while the units are converted, after them.
       const std::size_t first_form = Units.size();
-      bool scan = Options->Dest == 0;
-      for (std::size_t i = 0; i < Units.size();) {
+      for (std::size_t i = 0; i < Units.size(); ++i) {
+        if (i == first_form && Options->Dest == 0) {
+          // Every form of the project is scanned for database components before any is rewritten.
+          for (std::size_t f = first_form; f < Units.size(); ++f) ScanDatabaseAliases(Units[f]);
+        }
         const std::string rel = Options->Dest == 1 ? RelativePath(Units[i]) : ExtractFileName(Units[i]);
         if (Options->Dest == 1) ForceFolders(CombinePath(temp, ExtractFileDir(rel)));
-        if (scan && i >= first_form) {
-          // Every form of the project is scanned for database components before any is rewritten.
-          ScanDatabaseAliases(Units[i]);
-          if (i + 1 == Units.size()) {
-            scan = false;
-            i = first_form;
-            continue;
-          }
-        } else {
-          const int before = ChangedFiles;
-          ProcessFile(i, TempOutputPath(temp, rel));
-          if (ChangedFiles > before && Options->MakeBackup) BackUp(Units[i], rel, original_);
-        }
-        ++i;
+        const int before = ChangedFiles;
+        ProcessFile(i, TempOutputPath(temp, rel));
+        if (ChangedFiles > before && Options->MakeBackup) BackUp(Units[i], rel, original_);
       }
       if (Options->MakeBackup) SaveUndoFile();  // in place before any original is replaced
       replaced = CopyBack();
