@@ -1,9 +1,10 @@
+#include "shiftwell/form_parser.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/rtl/class_registry.h"
 #include "platform/tarnkit/component_classes.h"
-#include "shiftwell/form_parser.h"
 
 using shiftwell::TTarnFormParser;
 
@@ -95,7 +96,8 @@ TEST_F(FormParserTest, NestedObjectsAndValueKindsAreCarriedOver) {
       "    end\r\n"
       "  end\r\n";
   const std::string rebuilt = Rebuild(text, "TTarnTable");
-  EXPECT_THAT(rebuilt, testing::StartsWith("  object Items: TTarnTable\r\n    TableName = 'ITEMS'\r\n    Filtered = True\r\n"));
+  EXPECT_THAT(rebuilt,
+              testing::StartsWith("  object Items: TTarnTable\r\n    TableName = 'ITEMS'\r\n    Filtered = True\r\n"));
   EXPECT_THAT(rebuilt, testing::Not(testing::HasSubstr("DatabaseName")));  // no known reference
   EXPECT_THAT(rebuilt, testing::Not(testing::HasSubstr("FieldOptions")));  // not published by the target
   EXPECT_THAT(rebuilt, testing::HasSubstr("    Filter = 'aaaa"));
@@ -116,7 +118,8 @@ TEST_F(FormParserTest, ThirtyLevelsOfNestingAreRecognised) {
   std::string text;
   for (int i = 0; i < 30; ++i) text += "object A" + std::to_string(i) + ": TPanel\r\n  Tag = 1\r\n";
   for (int i = 0; i < 30; ++i) text += "end\r\n";
-  EXPECT_THAT(Rebuild(text, "TTarnQuery", 0), testing::StartsWith("object A0: TTarnQuery\r\n  Tag = 1\r\nobject A1: TPanel"));
+  EXPECT_THAT(Rebuild(text, "TTarnQuery", 0),
+              testing::StartsWith("object A0: TTarnQuery\r\n  Tag = 1\r\nobject A1: TPanel"));
 }
 
 TEST_F(FormParserTest, DeepNestingFallsBackInsteadOfOverflowing) {
@@ -124,4 +127,34 @@ TEST_F(FormParserTest, DeepNestingFallsBackInsteadOfOverflowing) {
   for (int i = 0; i < 3000; ++i) text += "object A" + std::to_string(i) + ": TPanel\r\n";
   for (int i = 0; i < 3000; ++i) text += "end\r\n";
   EXPECT_EQ(Rebuild(text, "TTarnQuery"), "(no match)");
+}
+
+// Values that Delphi and component libraries write: number suffixes, the child position
+// of an inherited form's object (kept in the rebuilt header), names with a leading dot.
+TEST_F(FormParserTest, ValuesDelphiWritesAreRecognised) {
+  const std::string text =
+      "object QueryReceber: TQuery [1]\r\n"
+      "  Params = <\r\n"
+      "    item\r\n"
+      "      DataType = ftDate\r\n"
+      "      Name = 'DATA'\r\n"
+      "      Value = 0d\r\n"
+      "    end\r\n"
+      "    item\r\n"
+      "      Name = 'VALOR'\r\n"
+      "      Value = 12.5c\r\n"
+      "    end>\r\n"
+      "  Tag = 3\r\n"
+      "  Ratio = 1.5s\r\n"
+      "  Controller = .Owner\r\n"
+      "end\r\n";
+  const std::string rebuilt = Rebuild(text, "TTarnQuery", 0);
+  EXPECT_THAT(rebuilt, testing::StartsWith("object QueryReceber: TTarnQuery [1]\r\n  Params = <\r\n"));
+  EXPECT_THAT(rebuilt, testing::HasSubstr("      Value = 0d\r\n"));
+  EXPECT_THAT(rebuilt, testing::HasSubstr("  Tag = 3\r\n"));
+  EXPECT_THAT(rebuilt, testing::Not(testing::HasSubstr("Ratio")));  // not published by the target
+  EXPECT_EQ(Rebuild("object Q: TQuery\r\n  Tag = 7d\r\nend\r\n", "", 0), "object Q: TQuery\r\n  Tag = 7d\r\nend\r\n");
+  EXPECT_EQ(Rebuild("object Q: TQuery  [ 12 ]\r\nend\r\n", "TTarnQuery", 0), "object Q: TTarnQuery [12]\r\nend\r\n");
+  EXPECT_EQ(Rebuild("object Q: TQuery\r\n  Link = .Owner\r\nend\r\n", "", 0),
+            "object Q: TQuery\r\n  Link = .Owner\r\nend\r\n");
 }

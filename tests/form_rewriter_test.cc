@@ -125,3 +125,49 @@ TEST_F(FormRewriterTest, NestedObjectsTravelWithTheirQuery) {
             "1')\r\n" +
                 fields + "  end\r\ninherited Base: TTable\r\n    TableName = 'Y'\r\n  end\r\nend\r\n");
 }
+
+// A rebuilt query of a binary form made on a Cyrillic, Central European or Chinese system
+// keeps its ANSI strings as ANSI strings with their bytes, whatever code page is set.
+TEST_F(FormRewriterTest, RebuiltObjectsOfBinaryFormsKeepTheirAnsiBytes) {
+  const struct {
+    int code_page;
+    std::string sql;    // ANSI bytes of the query's SQL
+    std::string label;  // and of its field's label
+  } cases[] = {
+      {1251, "select * from \xEA\xEB\xE8\xE5\xED\xF2\xFB", "\xCF\xF0\xE8\xE2\xE5\xF2"},
+      {1252, "select * from \xEA\xEB\xE8\xE5\xED\xF2\xFB", "\xCF\xF0\xE8\xE2\xE5\xF2"},
+      {1250, "select * from sz\xE1ml\xE1k", "\xD5sszeg"},
+      {950, "select * from \xAB\xC8\xA4\xE1", "\xAA\xF7\xC3\xB9"},
+      {936, "select * from \xBF\xCD\xBB\xA7", "\xBD\xF0\xB6\xEE"},
+  };
+  for (const auto& c : cases) {
+    const rtl::AnsiCodePage& page = rtl::AnsiCodePage::Get(c.code_page);
+    const std::string text = "object MainForm: TMainForm\r\n  object Query1: TQuery\r\n    SQL.Strings = (\r\n      '" +
+                             c.sql + "')\r\n    object Query1Total: TFloatField\r\n      DisplayLabel = '" + c.label +
+                             "'\r\n    end\r\n  end\r\nend\r\n";
+    WriteTextFile(app / "Main.dfm", rtl::BinaryFormFile(text, "TMAINFORM", page));
+    options.CodePage = c.code_page;
+    FolderMode(false);
+    ASSERT_TRUE(replacer.Run()) << c.code_page;
+    const std::string converted = ReadTextFile(app / "Main.dfm");
+    EXPECT_THAT(converted, HasSubstr("\x0ATTarnQuery")) << c.code_page;
+    EXPECT_THAT(converted, HasSubstr("\x06" + std::string(1, static_cast<char>(c.sql.size())) + c.sql)) << c.code_page;
+    EXPECT_THAT(converted, HasSubstr("\x06" + std::string(1, static_cast<char>(c.label.size())) + c.label))
+        << c.code_page;
+  }
+}
+
+// An object that the form grammar does not recognise takes the new class name in a binary
+// form too, everything else as it was.
+TEST_F(FormRewriterTest, UnrecognisedObjectsOfBinaryFormsTakeTheNewClass) {
+  const std::string odd = "  object Odd: TQuery\r\n    Mixed = (\r\n      'a'\r\n      1)\r\n  end\r\n";
+  const std::string plain = "  object Plain: TTable\r\n    Left = 8\r\n  end\r\n";
+  WriteTextFile(app / "Main.dfm", rtl::BinaryFormFile("object MainForm: TMainForm\r\n" + odd + plain + "end\r\n", "X"));
+  FolderMode(false);
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(
+      rtl::ReadFormFile(ReadTextFile(app / "Main.dfm")).Text,
+      "object MainForm: TMainForm\r\n  object Odd: TTarnQuery\r\n    Mixed = (\r\n      'a'\r\n      1)\r\n  end\r\n"
+      "  object Plain: TTarnTable\r\n    Left = 8\r\n  end\r\nend\r\n");
+  EXPECT_THAT(Log(), HasSubstr("Main.dfm\r\n\r\n1 change(s)"));
+}

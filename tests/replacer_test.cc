@@ -238,15 +238,54 @@ TEST_F(ReplacerTest, ErrorsBeforeAnyChangeLeaveTheFilesAsTheyWere) {
 }
 
 TEST_F(ReplacerTest, ProjectListingMissingUnitsStopsWithTheFileName) {
+  WriteTextFile(
+      app / "Inventory.dpr",
+      "program Inventory;\r\nuses\r\n  Main in 'Main.pas',\r\n  Gone in 'Old\\Gone.pas';\r\nbegin\r\nend.\r\n");
   ProjectMode("Inventory.dpr", "Main.pas\r\nGone.pas\r\n");
   const auto before = Files();
   try {
     replacer.Run();
     FAIL();
-  } catch (const rtl::EFileError& e) {
-    EXPECT_THAT(e.what(), HasSubstr("Gone.pas"));
+  } catch (const shiftwell::EMissingUnit& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "The project lists the unit '" + (app / "Old/Gone.pas").string() + "', which does not exist");
   }
   EXPECT_EQ(Files(), before);
+
+  replacer.SkipMissingUnits = true;
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
+  EXPECT_THAT(ReadTextFile(app / "Wiz_Log.txt"), HasSubstr("Skipped missing unit: " + (app / "Old/Gone.pas").string()));
+}
+
+// A project written on Windows names its folders in its ANSI code page; a checkout holds
+// them in UTF-8.
+TEST_F(ReplacerTest, ProjectTextFindsFoldersNamedInItsCodePage) {
+  const struct {
+    int code_page;
+    std::string ansi;  // the folder as the project names it
+    std::string utf8;  // and as the file system holds it
+  } cases[] = {
+      {1252, "Relat\xF3rios", "Relat\u00F3rios"},
+      {1252, "RELAT\xF3RIOS", "Relat\u00F3rios"},
+      {1251, "\xCE\xF2\xF7\xE5\xF2\xFB", "\u041E\u0442\u0447\u0435\u0442\u044B"},
+      {950, "\xB3\xF8\xAA\xED", "\u5831\u8868"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(app / "Sub");
+    std::filesystem::create_directories(app / "Sub" / c.utf8);
+    WriteTextFile(app / "Sub" / c.utf8 / "URelVendas.pas", "unit URelVendas;\r\nvar Q: TQuery;\r\n{$R *.dfm}\r\n");
+    WriteTextFile(app / "Sub" / c.utf8 / "URelVendas.dfm", "object F: TF\r\n  object Q: TQuery\r\n  end\r\nend\r\n");
+    WriteTextFile(app / "Vendas.dpr", "program Vendas;\r\nuses\r\n  URelVendas in 'Sub\\" + c.ansi +
+                                          "\\URelVendas.pas';\r\nbegin\r\nend.\r\n");
+    ide.SetCodePage(rtl::AnsiCodePage::Get(c.code_page));
+    options.CodePage = c.code_page;
+    ProjectMode("Vendas.dpr", "URelVendas.pas\r\n");
+    ASSERT_TRUE(replacer.Run()) << c.code_page;
+    EXPECT_EQ(ReadTextFile(app / "Sub" / c.utf8 / "URelVendas.pas"),
+              "unit URelVendas;\r\nvar Q: TTarnQuery;\r\n{$R *.dfm}\r\n");
+    EXPECT_THAT(ReadTextFile(app / "Sub" / c.utf8 / "URelVendas.dfm"), HasSubstr("TTarnQuery")) << c.code_page;
+  }
 }
 
 TEST_F(ReplacerTest, BinaryJunkAndForeignPathsSurvive) {

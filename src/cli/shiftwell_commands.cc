@@ -70,7 +70,7 @@ std::string ProjectUnitList(const std::vector<std::string>& chosen) {
   return list;
 }
 
-int Configure(const ReplaceArgs& args, TReplaceOptions& options, std::ostream& err) {
+int Configure(const ReplaceArgs& args, ota::TSimulatedIDE& ide, TReplaceOptions& options, std::ostream& err) {
   std::error_code ec;
   std::string base;
   if (!args.folder.empty()) {
@@ -89,6 +89,7 @@ int Configure(const ReplaceArgs& args, TReplaceOptions& options, std::ostream& e
     }
     options.Dest = 0;
     const std::string project = Absolute(args.project);
+    ide.SetCodePage(rtl::AnsiCodePage::Get(args.codepage));
     ide::TIDEUtils::OpenProject(project);
     options.UnitList = ProjectUnitList(args.units);
     base = shiftwell::ExtractFileDir(project);
@@ -97,6 +98,7 @@ int Configure(const ReplaceArgs& args, TReplaceOptions& options, std::ostream& e
   options.BackupDir = BackupFolder(args, base);
   options.WriteLog = !args.no_log;
   options.ViewLog = args.view_log;
+  options.CodePage = args.codepage;
   return kShiftwellOk;
 }
 
@@ -108,13 +110,14 @@ int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err) {
   TComponentReplacer& replacer = shiftwell::TarnReplacer();
   bool progress_shown = false;
   try {
-    if (const int status = Configure(args, options, err); status != kShiftwellOk) return status;
+    if (const int status = Configure(args, ide, options, err); status != kShiftwellOk) return status;
     if (options.Dest == 0 && !ide::TIDEUtils::SaveProject()) {
       err << "shiftwell: " << shiftwell::LoadMessage(shiftwell::kMsgCannotStartReplace) << "\n"
           << shiftwell::LoadMessage(shiftwell::kMsgProjectNotSaved) << "\n";
       return kShiftwellStopped;
     }
     replacer.SkipUnreadableForms = args.skip_unreadable_forms;
+    replacer.SkipMissingUnits = args.skip_missing_units;
     ShowProgress(replacer, err, progress_shown);
     const bool replaced = replacer.Run();
     if (progress_shown) err << "\r\033[K" << std::flush;
@@ -133,6 +136,11 @@ int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err) {
     if (options.WriteLog) out << "Log: " << replacer.LogFileName() << "\n";
     if (options.MakeBackup) out << "Undo file: " << shiftwell::CombinePath(options.BackupDir, "RExpert.reu") << "\n";
     return kShiftwellOk;
+  } catch (const shiftwell::EMissingUnit& e) {
+    if (progress_shown) err << "\r\033[K" << std::flush;
+    err << "shiftwell: " << e.what() << "\nNo file was changed. --skip-missing-units logs such units and converts "
+        << "the rest.\n";
+    return kShiftwellStopped;
   } catch (const std::exception& e) {
     if (progress_shown) err << "\r\033[K" << std::flush;
     err << "shiftwell: " << e.what() << "\nNo file was changed.\n";
@@ -146,15 +154,16 @@ int RunConvert(const ConvertArgs& args, std::ostream& out, std::ostream& err) {
     return kShiftwellBadArguments;
   }
   try {
-    const rtl::TFormFile form = rtl::ReadFormFile(rtl::ReadFileBytes(args.form));
+    const rtl::AnsiCodePage& code_page = rtl::AnsiCodePage::Get(args.codepage);
+    const rtl::TFormFile form = rtl::ReadFormFile(rtl::ReadFileBytes(args.form), code_page);
     const bool to_binary = args.to.empty() ? !form.IsBinary : args.to == "binary";
     std::string bytes = form.Text;
     if (to_binary) {
       const std::string name =
           form.IsBinary && !form.Header.ResName.empty() ? form.Header.ResName : rtl::DefaultResourceName(form.Text);
-      bytes = rtl::BinaryFormFile(form.Text, name);
+      bytes = rtl::BinaryFormFile(form.Text, name, code_page, &form.Notes.utf8_strings);
     } else if (!form.IsBinary) {
-      rtl::ObjectTextToBinary(form.Text);  // a text form is checked even when it stays text
+      rtl::ObjectTextToBinary(form.Text, code_page);  // a text form is checked even when it stays text
     }
     const std::string target = args.in_place ? args.form : args.output;
     if (target.empty()) {

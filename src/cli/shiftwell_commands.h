@@ -23,6 +23,8 @@ struct ReplaceArgs {
   bool no_log = false;
   bool view_log = false;
   bool skip_unreadable_forms = false;
+  bool skip_missing_units = false;
+  int codepage = 1252;  // of the project's text
 };
 
 struct ConvertArgs {
@@ -30,6 +32,7 @@ struct ConvertArgs {
   std::string to;  // "text", "binary", or empty for the other format
   std::string output;
   bool in_place = false;
+  int codepage = 1252;  // of the form's ANSI strings
 };
 
 int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err);

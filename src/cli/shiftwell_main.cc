@@ -2,9 +2,12 @@
 // scripts and CI.
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "cli/shiftwell_commands.h"
+#include "platform/rtl/ansi_code_page.h"
 
 namespace {
 
@@ -16,6 +19,24 @@ constexpr const char* kExitCodes =
     "  2  bad arguments: unknown option, missing folder or project, binary output without a file\n"
     "  3  the run stopped with an error, or a form or undo file could not be read (the message\n"
     "     names the file); no file was changed\n";
+
+// The Windows ANSI code page in which a project's text is read.
+CLI::Option* AddCodePage(CLI::App& command, int& codepage, const std::string& what) {
+  const CLI::Validator supported(
+      [](std::string& value) {
+        const int number = std::atoi(value.c_str());
+        return rtl::AnsiCodePage::IsSupported(number) && std::to_string(number) == value
+                   ? std::string()
+                   : "code page " + value + " is not supported; use one of " + rtl::AnsiCodePage::SupportedList();
+      },
+      "", "");
+  return command
+      .add_option("--codepage", codepage,
+                  "The ANSI code page of the Windows system the project was made on: " + what + " (" +
+                      rtl::AnsiCodePage::SupportedList() + "; default 1252)")
+      ->check(supported)
+      ->option_text("N");
+}
 
 }  // namespace
 
@@ -50,6 +71,11 @@ int main(int argc, char** argv) {
   replace->add_flag("--view-log", replace_args.view_log, "Open the log with its associated program afterwards");
   replace->add_flag("--skip-unreadable-forms", replace_args.skip_unreadable_forms,
                     "Log a form file that cannot be read and leave it as it is (default: stop the run)");
+  replace->add_flag("--skip-missing-units", replace_args.skip_missing_units,
+                    "With --project: log a unit the project lists whose file is missing and convert the rest "
+                    "(default: stop the run)");
+  AddCodePage(*replace, replace_args.codepage,
+              "it decodes the file names the project and its {$R} directives give, and the strings of binary forms");
   replace->footer(kExitCodes);
 
   cli::ConvertArgs convert_args;
@@ -62,6 +88,8 @@ int main(int argc, char** argv) {
   convert->add_option("-o,--output", convert_args.output, "Write here (without it: text to standard output)")
       ->option_text("OUT");
   convert->add_flag("--in-place", convert_args.in_place, "Replace the form file itself");
+  AddCodePage(*convert, convert_args.codepage,
+              "the characters that ANSI strings show as #n in form text, and the strings that go back as ANSI");
   convert->footer(kExitCodes);
 
   std::string undo_file;

@@ -5,10 +5,10 @@
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/failpoint.h"
 #include "platform/rtl/file_io.h"
+#include "platform/rtl/file_lookup.h"
 #include "shiftwell/file_utils.h"
 #include "shiftwell/replace_options.h"
 #include "shiftwell/replacer.h"
-#include "shiftwell/source_rewriter.h"
 
 namespace shiftwell {
 namespace {
@@ -133,10 +133,10 @@ bool TComponentReplacer::Restore(const std::string& undo_file) {
   std::vector<Replacement> replacements;
   for (const auto& entry : Backups) {
     const std::size_t eq = entry.text.find('=');
-    const std::string backup = FindFileIgnoringCase(entry.text.substr(eq + 1));
+    const std::string backup = rtl::FindNamedFile(entry.text.substr(eq + 1), CodePage());
     std::error_code ec;
     if (!std::filesystem::is_regular_file(backup, ec)) return false;
-    replacements.push_back({backup, FindFileIgnoringCase(entry.text.substr(0, eq))});
+    replacements.push_back({backup, rtl::FindNamedFile(entry.text.substr(0, eq), CodePage())});
   }
   return !replacements.empty() && ReplaceFiles(replacements, false).empty();
 }

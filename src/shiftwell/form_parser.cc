@@ -9,11 +9,14 @@
 namespace shiftwell {
 namespace {
 
-// The form text grammar. A value and an item of a string list may be a string continued
+// The form text grammar. It also takes what Delphi and component libraries write beyond
+// the classic notation: a value and an item of a string list may be a string continued
 // with "+" on further lines ("<string2>", which no longer begins with blanks), as the
-// form writer breaks every string longer than 64 characters.
+// form writer breaks every string longer than 64 characters; a number may carry the
+// suffix of a single, currency or date value ("Value = 0d"); a header may end in the
+// child position of an inherited form ("[1]"); a name may begin with a dot (".Owner").
 const char* const kRules[] = {
-    "<obj_header>-<keyword><*delim><obj_name><empty_delim>:<empty_delim><obj_type>",
+    "<obj_header>-<keyword><*delim><obj_name><empty_delim>:<empty_delim><obj_type><child_pos>",
     "<obj_name>-<name>",
     "<obj_type>-<name>",
     "<object>-<obj_header><*delim><properties>end<empty_delim>|<obj_header><*delim>end<empty_delim>",
@@ -27,12 +30,13 @@ const char* const kRules[] = {
     "<prop_value>-<value>",
     "<prop_name>-<name>|<name>.<prop_name>",
     "<empty_delim>-<*delim>|",
-    "<value>-<number>|<const>|<string2>|<strings>|<numbers>|<set>|<collection>|<binary>|<name>.<name>",
+    "<value>-<number>|<const>|<string2>|<strings>|<numbers>|<set>|<collection>|<binary>|<name>.<name>|.<name>",
     "<sign>-+|-|",
     "<int>-<sign><*digits>",
     "<fixed_point>-<int>.<*digits>",
     "<float>-<fixed_point>e<int>|<int>e<int>",
-    "<number>-<sign><*digits>.<*digits>e<int>|<sign><*digits>e<int>|<sign><*digits>.<*digits>|<sign><*digits>",
+    "<number>-<sign><*digits>.<*digits>e<int><num_suffix>|<sign><*digits>e<int><num_suffix>|"
+    "<sign><*digits>.<*digits><num_suffix>|<sign><*digits><num_suffix>",
     "<symbols>-<*symbols>|",
     "<byte>-#<*digits>",
     "<bytes>-<byte>|<byte><bytes>",
@@ -52,11 +56,14 @@ const char* const kRules[] = {
     "<collection>-\\60<empty_delim><col_items><empty_delim>\\62",
     "<binary>-{<empty_delim><hex_list><empty_delim>}",
     "<hex_list>-<*hexs>|<*hexs><*delim><hex_list>|",
+    "<num_suffix>-s|c|d|",
+    "<child_pos>-<empty_delim>[<empty_delim><obj_pos><empty_delim>]|",
+    "<obj_pos>-<*digits>",
 };
 
 bool IsCapturing(const std::string& name) {
   return name == "<obj_name>" || name == "<obj_type>" || name == "<full_prop_name>" || name == "<prop_value>" ||
-         name == "<keyword>";
+         name == "<keyword>" || name == "<obj_pos>";
 }
 
 bool IsDelim(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
@@ -90,6 +97,7 @@ void TFormParseState::Assign(const TParseState& source) {
   PropName = s.PropName;
   Keyword = s.Keyword;
   ObjName = s.ObjName;
+  ObjPos = s.ObjPos;
   PropCount = s.PropCount;
   NestLevel = s.NestLevel;
   NestCount = s.NestCount;
@@ -136,6 +144,7 @@ bool TFormParser::ParseNonterminal(const std::string& name) {
     if (name == "<obj_type>" && own_level) after.ObjType = captured;
     if (name == "<full_prop_name>") after.PropName = captured;
     if (name == "<keyword>" && own_level) after.Keyword = captured;
+    if (name == "<obj_pos>" && own_level) after.ObjPos = captured;
     if (name == "<prop_value>" && !after.PropName.empty()) {
       if (own_level) ConvertProperty(after.PropName, captured);
       FormState().PropName.clear();
@@ -214,6 +223,7 @@ void TFormParser::ResetObject() {
   TFormParseState& s = FormState();
   s.Keyword.clear();
   s.ObjName.clear();
+  s.ObjPos.clear();
   s.ObjType.clear();
   s.PropName.clear();
   s.CaptureStart = s.PropCount = s.NestCount = 0;
@@ -225,8 +235,8 @@ std::string TFormParser::GetObjectText(int level) const {
   const TFormParseState& s = FormState();
   if (s.Keyword.empty() || s.ObjName.empty()) return "";
   const std::string ind(2 * static_cast<std::size_t>(std::max(level, 0)), ' ');
-  std::string text =
-      ind + s.Keyword + " " + s.ObjName + ": " + (NewClassName.empty() ? s.ObjType : NewClassName) + "\r\n";
+  std::string text = ind + s.Keyword + " " + s.ObjName + ": " + (NewClassName.empty() ? s.ObjType : NewClassName) +
+                     (s.ObjPos.empty() ? "" : " [" + s.ObjPos + "]") + "\r\n";
   for (const Property& p : Properties) {
     text += ind + "  " + p.name + " = ";
     for (std::size_t i = 0; i < p.lines.size(); ++i) text += (i == 0 ? "" : "\r\n" + ind + "    ") + p.lines[i];

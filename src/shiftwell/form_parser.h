@@ -28,6 +28,7 @@ class TFormParseState : public TParseState {
   std::string PropName;
   std::string Keyword;
   std::string ObjName;
+  std::string ObjPos;  // the child position of an inherited form's object, if written
   int NestLevel = 0;
   int NestCount = 0;
   int NestStart = 0;

@@ -26,30 +26,39 @@ std::size_t CountObjects(const std::string& text) {
   return count;
 }
 
-struct RebuiltObject {
+// What a rewrite does to one object of a binary form.
+struct ObjectEdit {
   std::size_t index;  // of the object among all objects of the form, in text order
+  bool rebuilt;       // the whole object rebuilt from `text`, or only its class renamed to `text`
   std::string text;
 };
 
-// A rebuilt binary form: the original bytes with each rebuilt object's bytes replaced.
-std::string PatchBinary(const rtl::TFormFile& form, const std::vector<RebuiltObject>& rebuilt) {
+// The binary form with the edits made: the original bytes, each rebuilt object's bytes
+// replaced by its new text as binary, each renamed object's class name replaced.
+std::string PatchBinary(const rtl::TFormFile& form, const std::vector<ObjectEdit>& edits,
+                        const rtl::AnsiCodePage& code_page) {
   std::string data = form.Data;
-  for (auto it = rebuilt.rbegin(); it != rebuilt.rend(); ++it) {
-    rtl::Assert(it->index < form.Objects.size(), "a rebuilt object was read from the form");
-    const rtl::ByteRange range = form.Objects[it->index];
-    const std::string bytes = rtl::ObjectTextToBinary(it->text).substr(4);  // without the signature
-    data.replace(range.begin, range.end - range.begin, bytes);
+  for (auto it = edits.rbegin(); it != edits.rend(); ++it) {  // from the end, so that offsets hold
+    rtl::Assert(it->index < form.Notes.objects.size(), "an edited object was read from the form");
+    const rtl::ObjectBytes& object = form.Notes.objects[it->index];
+    if (it->rebuilt) {
+      const std::string bytes = rtl::ObjectTextToBinary(it->text, code_page, &form.Notes.utf8_strings);
+      data.replace(object.begin, object.end - object.begin, bytes.substr(4));  // without the signature
+    } else {
+      const auto old_length = static_cast<unsigned char>(data[object.class_name]);
+      data.replace(object.class_name, 1 + old_length, static_cast<char>(it->text.size()) + it->text);
+    }
   }
   return data;
 }
 
 // A rewritten form in its own format: text as rewritten, binary as the original data with
-// the rebuilt objects patched in.
+// the edits made.
 void WriteFormFile(const std::string& out, const rtl::TFormFile& form, const std::string& text,
-                   const std::vector<RebuiltObject>& rebuilt) {
+                   const std::vector<ObjectEdit>& edits, const rtl::AnsiCodePage& code_page) {
   if (!form.IsBinary) return rtl::WriteFileAtomic(out, text);
   const std::string name = form.Header.ResName.empty() ? rtl::DefaultResourceName(text) : form.Header.ResName;
-  rtl::WriteFileAtomic(out, rtl::BinaryFormFileOfData(PatchBinary(form, rebuilt), name));
+  rtl::WriteFileAtomic(out, rtl::BinaryFormFileOfData(PatchBinary(form, edits, code_page), name));
 }
 
 std::string CannotReadForm(const std::string& file, const rtl::EFormError& e) {
@@ -67,7 +76,7 @@ void TComponentReplacer::LookupDatabaseRef(const std::string& prop_name, const s
 void TComponentReplacer::ScanDatabaseAliases(const std::string& file_name) {
   rtl::TFormFile form;
   try {
-    form = rtl::ReadFormFile(rtl::ReadFileBytes(file_name));
+    form = rtl::ReadFormFile(rtl::ReadFileBytes(file_name), CodePage());
   } catch (const rtl::EFormError& e) {
     if (SkipUnreadableForms) return;  // reported when the form itself is reached
     throw EReplaceError(CannotReadForm(file_name, e));
@@ -103,7 +112,7 @@ void TComponentReplacer::ScanDatabaseAliases(const std::string& file_name) {
 bool TComponentReplacer::RewriteForm(const std::string& file, const std::string& bytes, const std::string& out) {
   rtl::TFormFile form;
   try {
-    form = rtl::ReadFormFile(bytes);
+    form = rtl::ReadFormFile(bytes, CodePage());
   } catch (const rtl::EFormError& e) {
     if (!SkipUnreadableForms) throw EReplaceError(CannotReadForm(file, e));
     Log.WriteLine("Skipped unreadable form: " + file + " (" + e.what() + ")");
@@ -111,7 +120,7 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
   }
   TPasParser parser(std::move(form.Text));
   std::string output;
-  std::vector<RebuiltObject> rebuilt;
+  std::vector<ObjectEdit> edits;
   int depth = -1;
   int changes = 0;
   bool expect_name = false, expect_class = false;
@@ -131,11 +140,13 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
             ++changes;
             const std::string matched = parser.Text().substr(obj_start, static_cast<std::size_t>(pos - 1) - obj_start);
             lexem = FormParser->GetObjectText(depth);
-            rebuilt.push_back({object_index, lexem});
+            edits.push_back({object_index, true, lexem});
             objects_seen = object_index + CountObjects(matched);
             output.resize(out_pos);
             parser.SkipTo(static_cast<std::size_t>(pos - 1));
             --depth;
+          } else {
+            edits.push_back({object_index, false, lexem});  // the new class, everything else as it was
           }
         }
         output += lexem;
@@ -157,7 +168,7 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
   }
   LogChanges(changes);
   if (changes == 0) return false;
-  WriteFormFile(out, form, output, rebuilt);
+  WriteFormFile(out, form, output, edits, CodePage());
   return true;
 }
 

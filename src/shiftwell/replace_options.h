@@ -14,15 +14,16 @@ class TReplaceOptions {
  public:
   explicit TReplaceOptions(std::string name) : Name(std::move(name)) {}
 
-  std::string Name;           // the library replaced ("BDE")
-  std::uint8_t Dest = 0;      // 0 the open project, 1 a disk folder
-  std::string Directory;      // the folder scanned when Dest is 1
+  std::string Name;       // the library replaced ("BDE")
+  std::uint8_t Dest = 0;  // 0 the open project, 1 a disk folder
+  std::string Directory;  // the folder scanned when Dest is 1
   bool IncludeSubDirs = false;
   bool MakeBackup = true;
   std::string BackupDir;
   bool WriteLog = true;
-  std::string UnitList;       // chosen units, one file name per line (CR LF)
+  std::string UnitList;  // chosen units, one file name per line (CR LF)
   bool ViewLog = false;
+  int CodePage = 1252;  // the ANSI code page of the project's text
 
   // Reads Dest, Directory, IncludeSubDirs, MakeBackup, WriteLog and ViewLog from the
   // section, each field's current value being the default.

@@ -11,6 +11,7 @@
 #include "platform/os/temp_folder.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
+#include "platform/rtl/file_lookup.h"
 #include "platform/strand/strand.h"
 #include "shiftwell/file_utils.h"
 #include "shiftwell/replace_options.h"
@@ -24,6 +25,11 @@ std::string UpperExt(const std::string& path) { return rtl::UpperCase(ExtractFil
 bool IsSource(const std::string& path) {
   const std::string ext = UpperExt(path);
   return ext == ".PAS" || ext == ".DPR";
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
 }
 
 // Closes the log and ends the wait cursor however the run ends.
@@ -166,6 +172,8 @@ const std::string* TComponentReplacer::FindTarget(std::string_view name) const {
 void TComponentReplacer::ReplaceIdentifier(const std::string&, const std::string& new_name, std::string& result) {
   result = new_name;
 }
+
+const rtl::AnsiCodePage& TComponentReplacer::CodePage() const { return rtl::AnsiCodePage::Get(Options->CodePage); }
 
 std::string TComponentReplacer::LogFileName() const {
   const std::string folder =
@@ -314,9 +322,14 @@ void TComponentReplacer::LogChanges(int changes) {
 }
 
 void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out) {
-  const std::string file = FindFileIgnoringCase(Units[index]);
+  const std::string file = rtl::FindNamedFile(Units[index], CodePage());
   Units[index] = file;
   if (OnProcessFile) OnProcessFile(index, Units.size(), file);
+  if (Options->Dest == 0 && IsSource(file) && !Exists(file)) {
+    if (!SkipMissingUnits) throw EMissingUnit("The project lists the unit '" + file + "', which does not exist");
+    Log.WriteLine("Skipped missing unit: " + file);
+    return;
+  }
   Log.WriteLine("Processing file: " + file);
   if (Options->MakeBackup && file.find('=') != std::string::npos) {
     throw EReplaceError("Cannot back up '" + file + "': an undo file cannot hold a path that contains '='");

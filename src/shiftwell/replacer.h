@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/ansi_code_page.h"
 #include "platform/rtl/string_list.h"
 #include "shiftwell/form_parser.h"
 #include "shiftwell/log_writer.h"
@@ -21,6 +22,12 @@ class TReplaceOptions;
 class EReplaceError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A unit that the project lists and whose file is missing.
+class EMissingUnit : public EReplaceError {
+ public:
+  using EReplaceError::EReplaceError;
 };
 
 // Performs replace runs: converts the chosen units of the open project or every unit of
@@ -46,6 +53,9 @@ class TComponentReplacer {
   // Log a form that cannot be read ("Skipped unreadable form: ...") and leave it as it
   // is, instead of ending the run.
   bool SkipUnreadableForms = false;
+  // Log a unit of the project whose file is missing ("Skipped missing unit: ...") and go
+  // on, instead of ending the run.
+  bool SkipMissingUnits = false;
   std::string UsesUnit;  // upper case
   std::string UsesAddition;
   TReplaceOptions* Options;  // not owned
@@ -74,6 +84,8 @@ class TComponentReplacer {
 
   // The log file's path for the current options.
   std::string LogFileName() const;
+  // The code page of the options, in which the project's text is read.
+  const rtl::AnsiCodePage& CodePage() const;
 
   // The alias scan of one form file: its database components by database name.
   void ScanDatabaseAliases(const std::string& file_name);

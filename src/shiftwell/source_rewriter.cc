@@ -1,11 +1,11 @@
 #include "shiftwell/source_rewriter.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 
 #include "platform/rtl/ascii.h"
+#include "platform/rtl/file_lookup.h"
 #include "shiftwell/file_utils.h"
 #include "shiftwell/pas_parser.h"
 #include "shiftwell/replacer.h"
@@ -21,23 +21,6 @@ bool Exists(const std::string& path) {
 }
 
 }  // namespace
-
-std::string FindFileIgnoringCase(const std::string& path) {
-  if (Exists(path)) return path;
-  const std::string folder = ExtractFileDir(path);
-  const std::string name = ExtractFileName(path);
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return path;
-  std::string found = path;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (rtl::SameText(entry->d_name, name)) {
-      found = folder.empty() ? std::string(entry->d_name) : CombinePath(folder, entry->d_name);
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
-}
 
 TSourceRewriter::TSourceRewriter(TComponentReplacer& replacer, std::function<void(const std::string&)> add_form)
     : replacer_(replacer), add_form_(std::move(add_form)) {
@@ -154,7 +137,7 @@ void TSourceRewriter::ResourceDirective(const std::string& comment, const std::s
     if (start == dot) return;
     form = CombinePath(ExtractFileDir(file_name), comment.substr(start, dot - start) + comment.substr(dot, 4));
   }
-  form = FindFileIgnoringCase(form);
+  form = rtl::FindNamedFile(form, replacer_.CodePage());
   if (Exists(form)) add_form_(form);
 }
 

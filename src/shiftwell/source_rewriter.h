@@ -37,12 +37,8 @@ class TSourceRewriter {
 
   TComponentReplacer& replacer_;
   std::function<void(const std::string&)> add_form_;
-  std::vector<std::string> addition_units_;  // the unit names of the uses addition
+  std::vector<std::string> addition_units_;     // the unit names of the uses addition
   std::unique_ptr<TPasParser> comment_parser_;  // reused for the insides of comments
 };
-
-// The file that `path` names, matched without regard to letter case where the exact
-// name does not exist; the path itself when nothing matches.
-std::string FindFileIgnoringCase(const std::string& path);
 
 }  // namespace shiftwell

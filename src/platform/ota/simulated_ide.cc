@@ -1,7 +1,5 @@
 #include "platform/ota/simulated_ide.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -9,6 +7,7 @@
 
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
+#include "platform/rtl/file_lookup.h"
 
 namespace ota {
 namespace {
@@ -18,30 +17,6 @@ IBorlandIDEServices* g_services = nullptr;
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
-// The path with each component matched to an existing name without regard to case;
-// components that match nothing are kept as written.
-std::string ResolveCase(const std::string& path) {
-  std::string resolved = path.front() == '/' ? "/" : "";
-  std::size_t start = path.front() == '/' ? 1 : 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    std::string part = path.substr(start, end - start);
-    if (!part.empty() && part != "." && part != "..") {
-      if (DIR* dir = ::opendir(resolved.empty() ? "." : resolved.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-          if (part != entry->d_name && rtl::SameText(part, entry->d_name)) part = entry->d_name;
-          if (part == entry->d_name) break;
-        }
-        ::closedir(dir);
-      }
-    }
-    resolved += part;
-    if (end < path.size()) resolved += '/';
-    start = end + 1;
-  }
-  return resolved;
 }
 
 // Skips blanks and comments from `pos`.
@@ -67,7 +42,9 @@ void SkipTrivia(const std::string& text, std::size_t& pos) {
 
 std::string Word(const std::string& text, std::size_t& pos) {
   const std::size_t start = pos;
-  while (pos < text.size() && (std::isalnum(static_cast<unsigned char>(text[pos])) || text[pos] == '_' || text[pos] == '.')) ++pos;
+  while (pos < text.size() &&
+         (std::isalnum(static_cast<unsigned char>(text[pos])) || text[pos] == '_' || text[pos] == '.'))
+    ++pos;
   return text.substr(start, pos - start);
 }
 
@@ -84,7 +61,7 @@ TMenuItem* TMenuItem::Find(const std::string& name) {
 IBorlandIDEServices* BorlandIDEServices() { return g_services; }
 void SetBorlandIDEServices(IBorlandIDEServices* services) { g_services = services; }
 
-std::vector<std::string> ReadProjectModules(const std::string& dpr_file) {
+std::vector<std::string> ReadProjectModules(const std::string& dpr_file, const rtl::AnsiCodePage& code_page) {
   const std::string text = rtl::ReadFileBytes(dpr_file);
   const std::string folder = FolderOf(dpr_file);
   std::vector<std::string> modules;
@@ -118,7 +95,7 @@ std::vector<std::string> ReadProjectModules(const std::string& dpr_file) {
         if (end == std::string::npos) break;
         std::string path = text.substr(pos + 1, end - pos - 1);
         std::replace(path.begin(), path.end(), '\\', '/');
-        modules.push_back(ResolveCase(path.front() == '/' ? path : folder + path));
+        modules.push_back(rtl::FindNamedFile(path.front() == '/' ? path : folder + path, code_page));
         pos = end + 1;
       }
       SkipTrivia(text, pos);
@@ -190,7 +167,8 @@ IOTAModule* TSimulatedIDE::GetModule(int index) {
 }
 
 bool TSimulatedIDE::OpenProject(const std::string& file_name, bool) {
-  group_ = std::make_unique<ProjectGroup>(std::make_unique<Project>(file_name, ReadProjectModules(file_name)));
+  group_ =
+      std::make_unique<ProjectGroup>(std::make_unique<Project>(file_name, ReadProjectModules(file_name, *code_page_)));
   return true;
 }
 

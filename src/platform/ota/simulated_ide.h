@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/ota/ota.h"
+#include "platform/rtl/ansi_code_page.h"
 
 namespace ota {
 
 // The units that a project file names in its uses clause ("Main in 'Main.pas'"),
-// resolved relative to the project's folder, backslashes read as separators and file
-// names matched without regard to case. Raises std::runtime_error naming the file when
-// it cannot be read.
-std::vector<std::string> ReadProjectModules(const std::string& dpr_file);
+// resolved relative to the project's folder, backslashes read as separators and the
+// names found on disk as the text in the code page names them (rtl::FindNamedFile).
+// Raises std::runtime_error naming the file when it cannot be read.
+std::vector<std::string> ReadProjectModules(const std::string& dpr_file, const rtl::AnsiCodePage& code_page);
 
 // A stand-in for the IDE behind the tools API: at most one project group with one
 // project opened from a .dpr file, a set of files open in the editor, the main menu
@@ -46,6 +47,8 @@ class TSimulatedIDE final : public IBorlandIDEServices,
   const std::set<std::string>& OpenFiles() const { return open_files_; }
   const std::vector<std::string>& ReloadedFiles() const { return reloaded_; }
   void SetPalettePages(std::vector<std::string> pages) { palette_pages_ = std::move(pages); }
+  // The system's ANSI code page, in which project files are read (Windows-1252 unless set).
+  void SetCodePage(const rtl::AnsiCodePage& code_page) { code_page_ = &code_page; }
 
  private:
   class Project;
@@ -56,6 +59,7 @@ class TSimulatedIDE final : public IBorlandIDEServices,
   std::vector<std::string> reloaded_;
   TMenuItem main_menu_;
   std::vector<std::string> palette_pages_ = {"Standard", "Data Access", "Tarnkit"};
+  const rtl::AnsiCodePage* code_page_ = &rtl::AnsiCodePage::Windows1252();
 };
 
 }  // namespace ota

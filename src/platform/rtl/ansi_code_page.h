@@ -45,8 +45,8 @@ class AnsiCodePage {
 
   int number_;
   bool single_byte_;
-  std::array<char16_t, 256> table_{};              // single-byte pages: byte -> character
-  std::unordered_map<char16_t, char> reverse_;     // single-byte pages: character -> byte
+  std::array<char16_t, 256> table_{};           // single-byte pages: byte -> character
+  std::unordered_map<char16_t, char> reverse_;  // single-byte pages: character -> byte
 };
 
 // UTF-16 to UTF-8; a unit that is half of no pair is written as the code point itself.

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/rtl/codepage.h"
 #include "platform/rtl/form_stream.h"
 #include "platform/rtl/form_values.h"
 
@@ -14,7 +13,8 @@ namespace {
 // Reads the binary stream and writes the text, one value at a time.
 class BinaryReader {
  public:
-  BinaryReader(std::string_view data, std::vector<ByteRange>* objects) : data_(data), objects_(objects) {}
+  BinaryReader(std::string_view data, const AnsiCodePage& code_page, BinaryFormNotes* notes)
+      : data_(data), code_page_(code_page), notes_(notes) {}
 
   std::string Convert() {
     if (!IsBinaryForm(data_)) throw EFormError("not a binary form: the signature TPF0 is missing");
@@ -74,9 +74,27 @@ class BinaryReader {
   void NewLine() { out_ += "\r\n"; }
   void Indent() { out_.append(2 * static_cast<std::size_t>(level_), ' '); }
 
+  // Counts the nesting of objects, lists and collections, and refuses it past the limit.
+  class Nest {
+   public:
+    explicit Nest(BinaryReader& reader) : depth_(reader.depth_) {
+      if (++depth_ > kMaxFormDepth) {
+        reader.Fail("the form nests deeper than " + std::to_string(kMaxFormDepth) + " levels");
+      }
+    }
+    ~Nest() { --depth_; }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+   private:
+    int& depth_;
+  };
+
   void ConvertObject() {
-    const std::size_t index = objects_ ? objects_->size() : 0;
-    if (objects_) objects_->push_back({pos_, 0});
+    const Nest nest(*this);
+    std::vector<ObjectBytes>* objects = notes_ ? &notes_->objects : nullptr;
+    const std::size_t index = objects ? objects->size() : 0;
+    if (objects) objects->push_back({pos_, 0, 0});
     std::uint8_t flags = 0;
     std::int64_t child_pos = 0;
     Need(1);
@@ -84,6 +102,7 @@ class BinaryReader {
       flags = Byte() & 0x0F;
       if (flags & kChildPos) child_pos = Integer(static_cast<ValueType>(Byte()));
     }
+    if (objects) (*objects)[index].class_name = pos_;
     const std::string class_name = ShortString();
     const std::string object_name = ShortString();
     Indent();
@@ -97,7 +116,7 @@ class BinaryReader {
     ++pos_;
     while (Peek() != 0) ConvertObject();
     ++pos_;
-    if (objects_) (*objects_)[index].end = pos_;
+    if (objects) (*objects)[index].end = pos_;
     --level_;
     Indent();
     Write("end");
@@ -138,13 +157,13 @@ class BinaryReader {
       case vaDouble:
         return Write(FormatDoubleAsExtended(Unsigned(8)));
       case vaString:
-        return WriteString(CodePageChars(Bytes(Byte())));
+        return WriteString(code_page_.Decode(Bytes(Byte())));
       case vaLString:
-        return WriteString(CodePageChars(Bytes(Unsigned(4))));
+        return WriteString(code_page_.Decode(Bytes(Unsigned(4))));
       case vaWString:
         return WriteString(WideChars(Unsigned(4)));
       case vaUTF8String:
-        return WriteString(Utf8Chars(Bytes(Unsigned(4))));
+        return WriteUtf8String(Utf8ToUtf16(Bytes(Unsigned(4))));
       case vaIdent:
         return Write(ShortString());
       case vaFalse:
@@ -167,6 +186,7 @@ class BinaryReader {
   }
 
   void ConvertList() {
+    const Nest nest(*this);
     Write("(");
     ++level_;
     while (Peek() != 0) {
@@ -191,6 +211,7 @@ class BinaryReader {
   }
 
   void ConvertCollection() {
+    const Nest nest(*this);
     Write("<");
     ++level_;
     while (Peek() != 0) {
@@ -238,21 +259,26 @@ class BinaryReader {
     Write("}");
   }
 
-  std::vector<std::uint32_t> WideChars(std::size_t count) {
+  std::u16string WideChars(std::size_t count) {
     const std::string_view bytes = Bytes(count * 2);
-    std::vector<std::uint32_t> chars;
-    chars.reserve(count);
+    std::u16string chars(count, u'\0');
     for (std::size_t i = 0; i < count; ++i) {
-      chars.push_back(static_cast<std::uint8_t>(bytes[2 * i]) |
-                      static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[2 * i + 1])) << 8);
+      chars[i] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                       static_cast<unsigned>(static_cast<std::uint8_t>(bytes[2 * i + 1])) << 8);
     }
     return chars;
+  }
+
+  // A UTF-8 string is noted, so that its text can go back as UTF-8.
+  void WriteUtf8String(std::u16string chars) {
+    WriteString(chars);
+    if (notes_) notes_->utf8_strings.insert(std::move(chars));
   }
 
   // Strings longer than 64 characters start on a line of their own and continue on
   // further lines joined by "+"; printable ASCII stands between quotes, every other
   // character as #n.
-  void WriteString(const std::vector<std::uint32_t>& chars) {
+  void WriteString(const std::u16string& chars) {
     if (chars.empty()) return Write("''");
     ++level_;
     constexpr std::size_t kLineLength = 64;
@@ -283,12 +309,14 @@ class BinaryReader {
     --level_;
   }
 
-  static bool IsPlain(std::uint32_t c) { return c >= ' ' && c < 127 && c != '\''; }
+  static bool IsPlain(char16_t c) { return c >= ' ' && c < 127 && c != '\''; }
 
   std::string_view data_;
-  std::vector<ByteRange>* objects_;  // not owned; may be nullptr
+  const AnsiCodePage& code_page_;
+  BinaryFormNotes* notes_;  // not owned; may be nullptr
   std::size_t pos_ = 0;
-  int level_ = 0;
+  int level_ = 0;  // of indentation
+  int depth_ = 0;  // of nesting
   std::string out_;
 };
 
@@ -296,11 +324,9 @@ class BinaryReader {
 
 bool IsBinaryForm(std::string_view bytes) { return bytes.substr(0, 4) == "TPF0"; }
 
-std::string ObjectBinaryToText(std::string_view binary) { return BinaryReader(binary, nullptr).Convert(); }
-
-std::string ObjectBinaryToText(std::string_view binary, std::vector<ByteRange>& objects) {
-  objects.clear();
-  return BinaryReader(binary, &objects).Convert();
+std::string ObjectBinaryToText(std::string_view binary, const AnsiCodePage& code_page, BinaryFormNotes* notes) {
+  if (notes) *notes = {};
+  return BinaryReader(binary, code_page, notes).Convert();
 }
 
 }  // namespace rtl

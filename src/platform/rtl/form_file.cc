@@ -5,13 +5,13 @@
 
 namespace rtl {
 
-TFormFile ReadFormFile(std::string_view bytes) {
+TFormFile ReadFormFile(std::string_view bytes, const AnsiCodePage& code_page) {
   TFormFile form;
   if (bytes.substr(0, 3) != std::string_view("\xFF\x0A\x00", 3)) {
     if (IsBinaryForm(bytes)) {  // binary form data without a resource header
       form.IsBinary = true;
       form.Data = std::string(bytes);
-      form.Text = ObjectBinaryToText(form.Data, form.Objects);
+      form.Text = ObjectBinaryToText(form.Data, code_page, &form.Notes);
       return form;
     }
     form.Text = std::string(bytes);
@@ -33,12 +33,13 @@ TFormFile ReadFormFile(std::string_view bytes) {
                      std::to_string(data.size()) + " follow");
   }
   form.Data = std::string(data.substr(0, form.Header.DataSize));
-  form.Text = ObjectBinaryToText(form.Data, form.Objects);
+  form.Text = ObjectBinaryToText(form.Data, code_page, &form.Notes);
   return form;
 }
 
-std::string BinaryFormFile(std::string_view text, const std::string& res_name) {
-  return BinaryFormFileOfData(ObjectTextToBinary(text), res_name);
+std::string BinaryFormFile(std::string_view text, const std::string& res_name, const AnsiCodePage& code_page,
+                           const std::set<std::u16string>* utf8_strings) {
+  return BinaryFormFileOfData(ObjectTextToBinary(text, code_page, utf8_strings), res_name);
 }
 
 std::string BinaryFormFileOfData(std::string_view data, const std::string& res_name) {

@@ -1,7 +1,9 @@
 #include <cctype>
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/form_stream.h"
@@ -14,8 +16,8 @@ enum class Tok { End, Ident, Integer, Float, String, Symbol, Binary };
 
 struct Token {
   Tok kind = Tok::End;
-  std::string text;                  // identifier, number, symbol or hex digits
-  std::vector<std::uint32_t> chars;  // a string's characters
+  std::string text;      // identifier, number, symbol or hex digits
+  std::u16string chars;  // a string's characters
   int line = 1;
 };
 
@@ -23,7 +25,7 @@ struct Token {
 // strings made of quoted parts and #n codes, symbols, and the hex digits between braces.
 class Lexer {
  public:
-  explicit Lexer(std::string_view text) : text_(text) {}
+  Lexer(std::string_view text, const AnsiCodePage& code_page) : text_(text), code_page_(code_page) {}
 
   Token Next() {
     SkipBlanks();
@@ -119,31 +121,31 @@ class Lexer {
             code = code * 10 + static_cast<std::uint32_t>(text_[pos_++] - '0');
         }
         if (pos_ == start || code > 0xFFFF) Fail("a character code #n was expected");
-        token.chars.push_back(code);
+        token.chars += static_cast<char16_t>(code);
         continue;
       }
-      ++pos_;  // the opening quote
-      while (true) {
-        if (pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n')
-          Fail("the string is not closed on its line");
-        if (text_[pos_] == '\'') {
-          if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
-            token.chars.push_back('\'');
-            pos_ += 2;
-            continue;
-          }
-          ++pos_;
-          break;
+      token.chars += code_page_.Decode(QuotedBytes());
+    }
+  }
+
+  // The bytes between a pair of quotes, a doubled quote standing for one. The text is in
+  // the code page, whose bytes after a lead byte are never quotes or line breaks.
+  std::string QuotedBytes() {
+    std::string bytes;
+    ++pos_;  // the opening quote
+    while (true) {
+      if (pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n')
+        Fail("the string is not closed on its line");
+      if (text_[pos_] == '\'') {
+        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
+          bytes += '\'';
+          pos_ += 2;
+          continue;
         }
-        // A byte of the text stands for its character in the code page.
-        const auto byte = static_cast<std::uint8_t>(text_[pos_++]);
-        if (byte < 0x80) {
-          token.chars.push_back(byte);
-        } else {
-          const auto units = CodePageChars(std::string_view(reinterpret_cast<const char*>(&byte), 1));
-          token.chars.insert(token.chars.end(), units.begin(), units.end());
-        }
+        ++pos_;
+        return bytes;
       }
+      bytes += text_[pos_++];
     }
   }
 
@@ -165,6 +167,7 @@ class Lexer {
   }
 
   std::string_view text_;
+  const AnsiCodePage& code_page_;
   std::size_t pos_ = 0;
   int line_ = 1;
 };
@@ -172,7 +175,10 @@ class Lexer {
 // Reads the tokens and writes binary form data.
 class TextReader {
  public:
-  explicit TextReader(std::string_view text) : lexer_(text) { Advance(); }
+  TextReader(std::string_view text, const AnsiCodePage& code_page, const std::set<std::u16string>* utf8_strings)
+      : lexer_(text, code_page), code_page_(code_page), utf8_strings_(utf8_strings) {
+    Advance();
+  }
 
   std::string Convert() {
     out_ = "TPF0";
@@ -233,7 +239,24 @@ class TextReader {
     }
   }
 
+  // Counts the nesting of objects, lists and collections, and refuses it past the limit.
+  class Nest {
+   public:
+    explicit Nest(TextReader& reader) : depth_(reader.depth_) {
+      if (++depth_ > kMaxFormDepth) {
+        reader.Fail("the form nests deeper than " + std::to_string(kMaxFormDepth) + " levels");
+      }
+    }
+    ~Nest() { --depth_; }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+   private:
+    int& depth_;
+  };
+
   void ConvertObject() {
+    const Nest nest(*this);
     std::uint8_t flags = 0;
     if (IsWord("inherited")) {
       flags = kInherited;
@@ -295,6 +318,7 @@ class TextReader {
       case Tok::Ident:
         return ConvertIdent();
       case Tok::Symbol:
+        if (IsSymbol('.')) return ConvertIdent();  // a name with a leading dot, as in ".Owner"
         if (IsSymbol('[')) return ConvertSet();
         if (IsSymbol('(')) return ConvertList();
         if (IsSymbol('<')) return ConvertCollection();
@@ -331,54 +355,58 @@ class TextReader {
   }
 
   void ConvertString() {
-    std::vector<std::uint32_t> chars = token_.chars;
+    std::u16string chars = token_.chars;
     Advance();
     while (IsSymbol('+')) {
       Advance();
       if (token_.kind != Tok::String) Fail("a string was expected after '+'");
-      chars.insert(chars.end(), token_.chars.begin(), token_.chars.end());
+      chars += token_.chars;
       Advance();
     }
-    // Characters beyond ASCII make a wide string, as Free Pascal's converter does.
-    bool wide = false;
-    for (std::uint32_t c : chars) wide = wide || c > 127;
-    if (wide) {
-      Byte(vaWString);
-      Unsigned(chars.size(), 4);
-      for (std::uint32_t c : chars) Unsigned(c, 2);
+    if (const std::optional<std::string> ansi = code_page_.Encode(chars)) return AnsiString(*ansi);
+    if (utf8_strings_ && utf8_strings_->count(chars) != 0) {
+      const std::string utf8 = Utf16ToUtf8(chars);
+      Byte(vaUTF8String);
+      Unsigned(utf8.size(), 4);
+      out_ += utf8;
       return;
     }
-    if (chars.size() > 255) {
+    Byte(vaWString);
+    Unsigned(chars.size(), 4);
+    for (char16_t c : chars) Unsigned(c, 2);
+  }
+
+  void AnsiString(const std::string& bytes) {
+    if (bytes.size() > 255) {
       Byte(vaLString);
-      Unsigned(chars.size(), 4);
+      Unsigned(bytes.size(), 4);
     } else {
       Byte(vaString);
-      Byte(static_cast<std::uint8_t>(chars.size()));
+      Byte(static_cast<std::uint8_t>(bytes.size()));
     }
-    for (std::uint32_t c : chars) out_ += static_cast<char>(c);
+    out_ += bytes;
   }
 
   void ConvertIdent() {
-    if (SameText(token_.text, "True")) {
-      Byte(vaTrue);
-    } else if (SameText(token_.text, "False")) {
-      Byte(vaFalse);
-    } else if (SameText(token_.text, "nil")) {
-      Byte(vaNil);
-    } else if (SameText(token_.text, "Null")) {
-      Byte(vaNull);
-    } else {
-      std::string ident = token_.text;
-      Advance();
-      while (IsSymbol('.')) {
-        Advance();
-        ident += "." + ExpectName();
+    static const std::pair<const char*, ValueType> kWords[] = {
+        {"True", vaTrue}, {"False", vaFalse}, {"nil", vaNil}, {"Null", vaNull}};
+    for (const auto& [word, type] : kWords) {
+      if (IsWord(word)) {
+        Byte(type);
+        return Advance();
       }
-      Byte(vaIdent);
-      ShortString(ident);
-      return;
     }
-    Advance();
+    std::string ident;
+    if (token_.kind == Tok::Ident) {
+      ident = token_.text;
+      Advance();
+    }
+    while (IsSymbol('.')) {
+      Advance();
+      ident += "." + ExpectName();
+    }
+    Byte(vaIdent);
+    ShortString(ident);
   }
 
   void ConvertSet() {
@@ -396,6 +424,7 @@ class TextReader {
   }
 
   void ConvertList() {
+    const Nest nest(*this);
     Advance();
     Byte(vaList);
     while (!IsSymbol(')')) {
@@ -407,6 +436,7 @@ class TextReader {
   }
 
   void ConvertCollection() {
+    const Nest nest(*this);
     Advance();
     Byte(vaCollection);
     while (!IsSymbol('>')) {
@@ -435,12 +465,18 @@ class TextReader {
   }
 
   Lexer lexer_;
+  const AnsiCodePage& code_page_;
+  const std::set<std::u16string>* utf8_strings_;  // not owned; may be nullptr
   Token token_;
   std::string out_;
+  int depth_ = 0;
 };
 
 }  // namespace
 
-std::string ObjectTextToBinary(std::string_view text) { return TextReader(text).Convert(); }
+std::string ObjectTextToBinary(std::string_view text, const AnsiCodePage& code_page,
+                               const std::set<std::u16string>* utf8_strings) {
+  return TextReader(text, code_page, utf8_strings).Convert();
+}
 
 }  // namespace rtl

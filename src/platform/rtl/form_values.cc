@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/rtl/codepage.h"
-
 namespace rtl {
 namespace {
 
@@ -31,40 +29,57 @@ std::optional<std::string> Numeric(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::uint32_t> CodePageChars(std::string_view bytes) {
-  if (IsAscii(bytes)) return std::vector<std::uint32_t>(bytes.begin(), bytes.end());
-  return Utf8Chars(FromCodePage(bytes));
-}
+namespace {
 
-std::vector<std::uint32_t> Utf8Chars(std::string_view bytes) {
-  std::vector<std::uint32_t> units;
-  for (std::size_t pos = 0; pos < bytes.size();) {
-    const char32_t cp = NextCodePoint(bytes, pos);
-    if (cp >= 0x10000) {
-      units.push_back(0xD800 + ((cp - 0x10000) >> 10));
-      units.push_back(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      units.push_back(cp);
-    }
+// The value rounded to 16 significant digits: the digits and the decimal exponent of
+// the first one.
+struct Rounded {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+Rounded RoundTo16Digits(long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15Le", value);  // d.ddddddddddddddde+XX
+  Rounded r;
+  const char* p = text;
+  if (*p == '-') r.negative = true, ++p;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') r.digits += *p;
   }
-  return units;
+  r.exponent = std::atoi(p + 1);
+  return r;
 }
 
-// Like the designer's 18 decimals where that reads back exactly; otherwise enough digits.
+}  // namespace
+
 std::string FormatExtended(std::string_view ten_bytes) {
+  constexpr int kDecimals = 18;
   const long double value = ExtendedOf(ten_bytes);
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  char text[128];
-  if (std::fabs(value) < 1e16L) {
-    std::snprintf(text, sizeof text, "%.18Lf", value);
-    if (std::strtold(text, nullptr) == value) return text;
+  Rounded r = RoundTo16Digits(value);
+  const std::string sign = r.negative && value != 0 ? "-" : "";
+  std::string significant = r.digits;
+  while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
+  const int last_digit = r.exponent - static_cast<int>(significant.size()) + 1;
+  if (value == 0 || (r.exponent < 16 && last_digit >= -kDecimals)) {
+    std::string whole = "0", fraction;
+    if (value == 0) {
+      r.digits.clear();
+    } else if (r.exponent >= 0) {
+      whole = r.digits.substr(0, static_cast<std::size_t>(r.exponent) + 1);
+      fraction = r.digits.substr(static_cast<std::size_t>(r.exponent) + 1);
+    } else {
+      fraction = std::string(static_cast<std::size_t>(-r.exponent - 1), '0') + r.digits;
+    }
+    fraction.resize(kDecimals, '0');  // what is cut off is zeros
+    return sign + whole + "." + fraction;
   }
-  for (int digits = 17; digits <= 21; ++digits) {
-    std::snprintf(text, sizeof text, "%.*LE", digits, value);
-    if (std::strtold(text, nullptr) == value) break;
-  }
-  return text;
+  std::string text = sign + significant.substr(0, 1);
+  if (significant.size() > 1) text += "." + significant.substr(1);
+  return text + "E" + std::to_string(r.exponent);
 }
 
 std::string FormatSingle(std::uint32_t bits) {

@@ -38,13 +38,12 @@ enum ValueType : std::uint8_t {
 // Filer flags of an object header (in the low bits of a byte whose high bits are set).
 constexpr std::uint8_t kInherited = 1, kChildPos = 2, kInline = 4;
 
-// The characters of a string value as UTF-16 units: code-page bytes through the code
-// page, UTF-8 decoded.
-std::vector<std::uint32_t> CodePageChars(std::string_view bytes);
-std::vector<std::uint32_t> Utf8Chars(std::string_view bytes);
+// An extended value as the form designer writes it: 16 significant digits with 18
+// decimals ("39207.445870763890000000"); in scientific notation ("1.5E20") when the
+// fixed form would lose some of those digits.
+std::string FormatExtended(std::string_view ten_bytes);
 
 // Number texts that read back to the same bits.
-std::string FormatExtended(std::string_view ten_bytes);
 std::string FormatSingle(std::uint32_t bits);
 std::string FormatDouble(std::uint64_t bits);
 // A double written as an extended value is, since the text does not tell them apart.
