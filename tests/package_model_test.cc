@@ -70,6 +70,16 @@ TEST_F(PackageModelTest, PackagesDifferingOnlyInCaseGetDistinctClasses) {
   EXPECT_EQ(options().Packages->ClassCount, 2);
 }
 
+TEST_F(PackageModelTest, ClassesDoNotHideTheTarnkitComponentClasses) {
+  for (const char* name : {"TARN_QUERY", "TARN_SESSION", "TARN_NESTED_TABLE", "TARN_PKG"}) {
+    options().Packages->Add().Name = name;
+  }
+  options().UpdateTypeMaps();
+  std::vector<std::string> classes;
+  for (const TWrappedPackage& package : *options().Packages) classes.push_back(package.ClassName);
+  EXPECT_EQ(classes, (std::vector<std::string>{"TTarnQuery1", "TTarnSession1", "TTarnNestedTable1", "TTarnPkg"}));
+}
+
 TEST_F(PackageModelTest, ArgumentNamesAvoidTheNamesGeneratedCodeUses) {
   TWrappedPackage& package = options().Packages->Add();
   TParameters& args = AddProcedure(package, "FIND", 0).Parameters;

@@ -1,5 +1,6 @@
 #include "wrapsmith/wrapper_options.h"
 
+#include "platform/tarnkit/component_classes.h"
 #include "platform/tarnkit/tarn_session.h"
 #include "wrapsmith/identifier_utils.h"
 #include "wrapsmith/package_model.h"
@@ -10,6 +11,9 @@ TWrapperOptions::TWrapperOptions(TPackageWrapper* wrapper)
     : Packages(std::make_unique<TWrappedPackages>(this)),
       Session(std::make_unique<tarnkit::TTarnSession>()),
       Wrapper(wrapper) {
+  // The Tarnkit library registers its component classes in the process that loads it;
+  // generated class names must not hide them.
+  tarnkit::RegisterComponentClasses();
   Session->LoginPrompt = false;
   UpdateTypeMaps();
 }

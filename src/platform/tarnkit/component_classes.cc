@@ -57,4 +57,11 @@ Names Published(const std::string& name) {
 
 void RegisterComponentClass(const char* class_name) { rtl::RegisterClass(class_name, Published(class_name)); }
 
+void RegisterComponentClasses() {
+  for (const char* name :
+       {"TTarnSession", "TTarnQuery", "TTarnTable", "TTarnStoredProc", "TTarnUpdateSQL", "TTarnNestedTable"}) {
+    RegisterComponentClass(name);
+  }
+}
+
 }  // namespace tarnkit

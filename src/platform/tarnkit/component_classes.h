@@ -6,5 +6,7 @@ namespace tarnkit {
 // published properties and events: TTarnSession, TTarnQuery, TTarnTable,
 // TTarnStoredProc, TTarnUpdateSQL and TTarnNestedTable.
 void RegisterComponentClass(const char* class_name);
+// Enters all six component classes; registering them again changes nothing.
+void RegisterComponentClasses();
 
 }  // namespace tarnkit
