@@ -101,6 +101,59 @@ TEST_F(WrapsmithCliTest, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
+// Quoted Oracle names keep their case, so a name in the wrong case can mean another package.
+class CaseNamesTest : public WrapsmithCliTest {
+ protected:
+  void Use(bool all_packages) {
+    args.connection = {testing_support::FixturePath("dictionary_case_names.sql").string(), "tester", "",
+                       all_packages};
+  }
+};
+
+TEST_F(CaseNamesTest, NamesMatchExactlyBeforeIgnoringCase) {
+  struct Case {
+    bool all_packages;
+    std::string spec;
+    std::string wrapped;
+    std::string not_wrapped;
+  };
+  const Case cases[] = {
+      {false, "Hr_pkg", "PackageName := 'Hr_pkg';", "'HR_PKG'"},
+      {false, "HR_PKG", "PackageName := 'HR_PKG';", "'Hr_pkg'"},
+      {false, "HR_PKG:save_street", "ExecProc('save_street');", "'SAVE_STREET'"},
+      {false, "lone_pkg:ping", "PackageName := 'LONE_PKG';", "'lone_pkg'"},  // only one fits
+      {true, "TESTER.Hr_pkg", "PackageName := 'TESTER.Hr_pkg';", "'TESTER.HR_PKG'"},
+  };
+  args.force = true;
+  for (const Case& c : cases) {
+    Use(c.all_packages);
+    args.packages = {c.spec};
+    ASSERT_EQ(Generate(), cli::kExitOk) << c.spec << ": " << err.str();
+    const std::string text = ReadTextFile(dir / "ScottWrap.pas");
+    EXPECT_THAT(text, HasSubstr(c.wrapped)) << c.spec;
+    EXPECT_THAT(text, Not(HasSubstr(c.not_wrapped))) << c.spec;
+  }
+}
+
+TEST_F(CaseNamesTest, NamesThatDifferOnlyInCaseAreAmbiguous) {
+  const std::tuple<bool, std::string, std::string> cases[] = {
+      {false, "hr_pkg", "package 'hr_pkg' is ambiguous: HR_PKG, Hr_pkg differ only in case; give the exact name"},
+      {false, "HR_PKG:Save_Street",
+       "subprogram 'Save_Street' of package HR_PKG is ambiguous: SAVE_STREET, save_street differ only in case; "
+       "give the exact name"},
+      {true, "tester.hr_pkg",
+       "package 'tester.hr_pkg' is ambiguous: TESTER.HR_PKG, TESTER.Hr_pkg differ only in case; give the exact "
+       "name"},
+  };
+  for (const auto& [all_packages, spec, message] : cases) {
+    Use(all_packages);
+    args.packages = {spec};
+    EXPECT_EQ(Generate(), cli::kExitBadArguments) << spec;
+    EXPECT_EQ(err.str(), "wrapsmith: " + message + "\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 TEST_F(WrapsmithCliTest, ConnectionFailuresHaveTheirOwnStatus) {
   args.packages = {"EMP_PKG"};
   args.connection.password = "wrong";

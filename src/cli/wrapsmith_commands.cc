@@ -53,13 +53,31 @@ void PrintPackage(const TPackageCatalog& catalog, const CatalogPackage& package,
   }
 }
 
+// Oracle names are case-sensitive when quoted: the item named exactly `wanted`, else the
+// only one named so without regard to case; nullptr when none is. Several that differ
+// only in case are refused, naming them all; `what` says what was asked for.
+template <class Item, class NameOf>
+const Item* FindByName(const std::vector<Item>& items, const std::string& wanted, NameOf name_of,
+                       const std::string& what) {
+  std::vector<const Item*> matches;
+  for (const Item& item : items) {
+    if (name_of(item) == wanted) return &item;
+    if (rtl::SameText(name_of(item), wanted)) matches.push_back(&item);
+  }
+  if (matches.size() <= 1) return matches.empty() ? nullptr : matches.front();
+  std::string names;
+  for (const Item* item : matches) names += (names.empty() ? "" : ", ") + name_of(*item);
+  throw BadArgument(what + " is ambiguous: " + names + " differ only in case; give the exact name");
+}
+
 const CatalogPackage& FindPackage(const std::vector<CatalogPackage>& packages, const std::string& name, bool all) {
-  for (const CatalogPackage& p : packages) {
-    if (rtl::SameText(p.QualifiedName(all), name)) {
-      if (!p.Valid())
-        throw BadArgument("package " + p.QualifiedName(all) + " is " + p.status + " and cannot be wrapped");
-      return p;
+  const auto qualified = [all](const CatalogPackage& p) { return p.QualifiedName(all); };
+  const CatalogPackage* package = FindByName(packages, name, qualified, "package '" + name + "'");
+  if (package) {
+    if (!package->Valid()) {
+      throw BadArgument("package " + qualified(*package) + " is " + package->status + " and cannot be wrapped");
     }
+    return *package;
   }
   if (all && name.find('.') == std::string::npos) {
     throw BadArgument("package '" + name + "' not found; with --all-packages name it OWNER.PACKAGE");
@@ -69,12 +87,11 @@ const CatalogPackage& FindPackage(const std::vector<CatalogPackage>& packages, c
 
 const CatalogSubprogram& FindSubprogram(const std::vector<CatalogSubprogram>& subs, const std::string& package,
                                         const std::string& text) {
-  for (const CatalogSubprogram& sub : subs) {
-    if (!rtl::SameText(sub.NodeText(), text)) continue;
-    if (!sub.supported) throw BadArgument("subprogram " + package + "." + sub.NodeText() + " is not supported");
-    return sub;
-  }
-  throw BadArgument("package " + package + " has no subprogram '" + text + "'");
+  const auto node_text = [](const CatalogSubprogram& sub) { return sub.NodeText(); };
+  const CatalogSubprogram* sub = FindByName(subs, text, node_text, "subprogram '" + text + "' of package " + package);
+  if (!sub) throw BadArgument("package " + package + " has no subprogram '" + text + "'");
+  if (!sub->supported) throw BadArgument("subprogram " + package + "." + sub->NodeText() + " is not supported");
+  return *sub;
 }
 
 // PACKAGE or PACKAGE:SUB,SUB:2 resolved against the dictionary.

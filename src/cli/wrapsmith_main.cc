@@ -16,7 +16,7 @@ constexpr const char* kExitCodes =
     "  0  success (the unit was written)\n"
     "  1  the run failed (for example the unit could not be written)\n"
     "  2  bad arguments: unknown option, unusable unit name, missing target folder,\n"
-    "     unknown, invalid or unsupported package or subprogram\n"
+    "     unknown, ambiguous, invalid or unsupported package or subprogram\n"
     "  3  cannot connect to the dictionary\n"
     "  4  refused: the unit exists and --force was not given\n";
 
@@ -37,7 +37,8 @@ void AddFlag(CLI::App& cmd, const std::string& name, bool& value, const std::str
 
 void AddGenerateOptions(CLI::App& cmd, cli::GenerateArgs& args) {
   cmd.add_option("--package", args.packages,
-                 "PACKAGE (all its supported subprograms) or PACKAGE:SUB,SUB:2,... ; repeatable")
+                 "PACKAGE (all its supported subprograms) or PACKAGE:SUB,SUB:2,... ; repeatable. Names match "
+                 "exactly, or in other letter case when only one name fits")
       ->required()
       ->option_text("SPEC");
   cmd.add_option("--unit", args.unit, "Unit name; the file is DIR/NAME.pas")->required()->option_text("NAME");
