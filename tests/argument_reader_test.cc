@@ -119,6 +119,17 @@ TEST_F(ArgumentReaderTest, WithoutCharLengthNationalLengthsAreHalved) {
   EXPECT_TRUE(procs[0]->Parameters[0].National);
 }
 
+TEST_F(ArgumentReaderTest, WithoutTypeOwnerTypesAreNamedWithoutOwner) {
+  Connect(testing_support::FixturePath("dictionary_no_type_owner.sql"), "oldie");
+  for (const auto& [all_packages, package] : {std::pair{false, "STOCK_PKG"}, std::pair{true, "OLDIE.STOCK_PKG"}}) {
+    options().AllPackages = all_packages;
+    const auto procs = Read(package, {"SAVE_ITEM", "SAVE_CODES"});
+    ASSERT_EQ(wrapper->TypeDefs.size(), 2u) << package;
+    EXPECT_EQ(procs[0]->Parameters[0].TypeDef->Name, "STOCK_PKG.ITEM_REC");
+    EXPECT_EQ(procs[1]->Parameters[0].TypeDef->Name, "STOCK_PKG.CODE_TAB");
+  }
+}
+
 TEST_F(ArgumentReaderTest, TypesOfOtherSchemasCarryTheirOwner) {
   Connect(testing_support::SampleDictionary(), "hr");
   options().Session->Password = "hr";

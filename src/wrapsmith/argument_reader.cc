@@ -46,6 +46,7 @@ class ArgumentReader {
     char_length_ = query.FindField("char_length");
     type_name_ = query.FindField("type_name");
     type_subname_ = query.FindField("type_subname");
+    type_owner_ = query.FindField("type_owner");
   }
 
   void ReadLevel(int level, TParameters& list);
@@ -68,6 +69,7 @@ class ArgumentReader {
   const TTarnField* char_length_;
   const TTarnField* type_name_;
   const TTarnField* type_subname_;
+  const TTarnField* type_owner_;
   const std::string user_;
   std::vector<const TPlSqlTypeDef*> reading_;  // definitions whose members are being read
 };
@@ -78,7 +80,7 @@ std::string ArgumentReader::QualifiedTypeName() {
     name += (name.empty() ? "" : ".") + type_subname_->AsString();
   }
   if (name.empty()) return name;
-  const std::string owner = query_.FieldByName("type_owner").AsString();
+  const std::string owner = type_owner_ ? type_owner_->AsString() : "";
   if (!owner.empty() && (options_.AllPackages || owner != user_)) name = owner + "." + name;
   return name;
 }
