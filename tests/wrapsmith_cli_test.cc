@@ -204,6 +204,55 @@ TEST_F(WrapsmithCliTest, UnreadableSubprogramsAreReportedAndTheRunGoesOn) {
   EXPECT_THAT(ReadTextFile(dir / "ScottWrap.pas"), HasSubstr("procedure WholeRecord("));
 }
 
+namespace {
+
+std::string ArgumentRow(const std::string& sub, int level, const std::string& name, const std::string& data_type,
+                        const std::string& type_subname) {
+  const std::string type = type_subname.empty() ? "NULL, NULL, NULL" : "'TESTER', 'DEEP_PKG', '" + type_subname + "'";
+  return "INSERT INTO all_arguments VALUES ('TESTER', 'DEEP_PKG', '" + sub + "', NULL, " + std::to_string(level + 1) +
+         ", " + std::to_string(level) + ", 1, '" + name + "', '" + data_type + "', 'IN', NULL, NULL, NULL, 0, " +
+         type + ");\n";
+}
+
+// The rows of a record argument whose type nests `depth` record types, PREFIX_1 holding
+// PREFIX_2 and so on; the innermost holds a number.
+std::string NestedRecordRows(const std::string& sub, int depth, const std::string& prefix) {
+  std::string rows;
+  for (int level = 0; level < depth; ++level) {
+    rows += ArgumentRow(sub, level, level == 0 ? "P_REC" : "INNER", "PL/SQL RECORD", prefix + std::to_string(level + 1));
+  }
+  return rows + ArgumentRow(sub, depth, "ID", "NUMBER", "");
+}
+
+}  // namespace
+
+TEST_F(WrapsmithCliTest, TypesNestedTooDeeplyAreReportedAndTheRunGoesOn) {
+  std::string script =
+      "CREATE TABLE all_objects (owner, object_name, object_type, status);\n"
+      "CREATE TABLE all_arguments (owner, package_name, object_name, overload, sequence, data_level, position,\n"
+      "  argument_name, data_type, in_out, data_length, data_precision, data_scale, char_length, type_owner,\n"
+      "  type_name, type_subname);\n"
+      "INSERT INTO all_objects VALUES ('TESTER', 'DEEP_PKG', 'PACKAGE', 'VALID');\n";
+  script += NestedRecordRows("AT_LIMIT", 1000, "LIMIT_");
+  // A shallow record around the deepest type that AT_LIMIT left known.
+  script += ArgumentRow("AROUND_LIMIT", 0, "P_REC", "PL/SQL RECORD", "OUTER_REC");
+  script += ArgumentRow("AROUND_LIMIT", 1, "INNER", "PL/SQL RECORD", "LIMIT_1");
+  script += NestedRecordRows("DEEP", 5001, "DEEP_");
+  testing_support::WriteTextFile(dir / "deep.sql", script);
+  args.connection = {(dir / "deep.sql").string(), "tester", "", false};
+  args.packages = {"DEEP_PKG:AT_LIMIT,AROUND_LIMIT,DEEP"};
+
+  ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
+  EXPECT_EQ(err.str(),
+            "wrapsmith: DEEP_PKG.AROUND_LIMIT left out: Type DEEP_PKG.OUTER_REC nests deeper than 1000 levels\n"
+            "wrapsmith: DEEP_PKG.DEEP left out: Type DEEP_PKG.DEEP_1 nests deeper than 1000 levels\n");
+  const std::string text = ReadTextFile(dir / "ScottWrap.pas");  // too long to print on a failure
+  EXPECT_NE(text.find("procedure AtLimit(const PRec: TDeepPkgLimit1);"), std::string::npos);
+  EXPECT_NE(text.find("  TDeepPkgLimit1000 = class(TCustomPlSqlRecord)"), std::string::npos);
+  EXPECT_EQ(text.find("TDeepPkgDeep1"), std::string::npos);
+  EXPECT_EQ(text.find("TDeepPkgOuterRec"), std::string::npos);
+}
+
 TEST_F(WrapsmithCliTest, DotNetBitmapsGoToTheImagesFolders) {
   args.packages = {"EMP_PKG:GET_NAME"};
   args.target = 1;

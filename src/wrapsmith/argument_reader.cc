@@ -31,6 +31,14 @@ bool NeedsServiceContext(const TPlSqlTypeDef& record) {
   });
 }
 
+int NestingDepth(const TPlSqlTypeDef& def) {
+  int inner = 0;
+  for (const TParameter& m : def.Parameters) {
+    if (m.TypeDef) inner = std::max(inner, m.TypeDef->NestingDepth);
+  }
+  return 1 + inner;
+}
+
 // Reads the rows of one subprogram, level by level, in a single forward pass.
 class ArgumentReader {
  public:
@@ -54,6 +62,7 @@ class ArgumentReader {
  private:
   std::string QualifiedTypeName();
   void ReadTypeDef(int level, TParameter& p, std::uint8_t kind, std::string type_name);
+  void CheckNesting(int level, int depth, const std::string& type_name) const;
   void SetScalarType(TParameter& p, FieldTypeCode code, int precision, const TParameters& list);
 
   TPackageWrapper& wrapper_;
@@ -146,6 +155,7 @@ void ArgumentReader::ReadTypeDef(int level, TParameter& p, std::uint8_t kind, st
   if (p.TypeDef && std::find(reading_.begin(), reading_.end(), p.TypeDef) != reading_.end()) {
     throw std::runtime_error("Type " + type_name + " contains itself");
   }
+  CheckNesting(level, p.TypeDef ? p.TypeDef->NestingDepth : 1, type_name);
   query_.Next();
   if (p.TypeDef) return;
 
@@ -155,11 +165,21 @@ void ArgumentReader::ReadTypeDef(int level, TParameter& p, std::uint8_t kind, st
   reading_.push_back(&def);
   ReadLevel(level + 1, def.Parameters);
   reading_.pop_back();
+  def.NestingDepth = NestingDepth(def);
   if (kind == TPlSqlTypeDef::kRecord) def.NeedsSvcCtx = NeedsServiceContext(def);
   if (kind == TPlSqlTypeDef::kTable && def.Parameters.Count() != 1) {
     throw rtl::EAssertionFailed("Table type " + type_name + " has " + std::to_string(def.Parameters.Count()) +
                                 " element rows instead of one");
   }
+}
+
+// A type of `depth` levels at data level `level` must stay within the nesting the
+// generator accepts; the error names the argument's outermost type.
+void ArgumentReader::CheckNesting(int level, int depth, const std::string& type_name) const {
+  if (level + depth <= kMaxTypeNesting) return;
+  const std::string& outermost = reading_.empty() ? type_name : reading_.front()->Name;
+  throw std::runtime_error("Type " + outermost + " nests deeper than " + std::to_string(kMaxTypeNesting) +
+                           " levels");
 }
 
 void ArgumentReader::SetScalarType(TParameter& p, FieldTypeCode code, int precision, const TParameters& list) {

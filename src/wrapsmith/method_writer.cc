@@ -126,6 +126,8 @@ void TPackageWrapper::WriteParam(TParameter& p) {
   }
 }
 
+// Recurses into the members as deeply as the types nest, which the reader keeps within
+// kMaxTypeNesting.
 void TPackageWrapper::WriteRecordParam(TParameter& p, const std::string& expr, const std::string& dir_text,
                                        bool is_input, bool is_output) {
   const TPlSqlTypeDef& def = *p.TypeDef;

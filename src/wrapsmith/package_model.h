@@ -100,6 +100,11 @@ class TParameters : public TOwnedCollection<TParameter> {
   void UpdateNames();
 };
 
+// How deeply record and table types may nest, the outermost type counting as one level.
+// The reader refuses deeper types, so the writers that recurse over members stay within
+// the stack.
+constexpr int kMaxTypeNesting = 1000;
+
 // A PL/SQL RECORD (Kind 2) or PL/SQL TABLE (Kind 1) type, shared by every argument of it.
 class TPlSqlTypeDef {
  public:
@@ -110,6 +115,7 @@ class TPlSqlTypeDef {
 
   bool Generated = false;
   bool NeedsSvcCtx = false;
+  int NestingDepth = 1;  // levels from this type down to its innermost member type
   std::uint8_t Kind;
   std::string Name;
   TWrapperOptions* Options;  // not owned

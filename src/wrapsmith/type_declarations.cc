@@ -47,6 +47,7 @@ TLineList TPackageWrapper::TypeDeclarations() {
   return unit_lines;
 }
 
+// Recurses as deeply as the types nest, which the reader keeps within kMaxTypeNesting.
 void TPackageWrapper::EmitTypeDef(TPlSqlTypeDef& def, TLineList& unit_lines) {
   if (def.Generated) return;
   def.Generated = true;  // set first, so a type is written once even if the model were cyclic
