@@ -96,6 +96,22 @@ TEST_F(ReplacerTest, SourceRewriting) {
   for (const auto& [source, expected] : cases) EXPECT_EQ(Rewrite(source), expected) << source;
 }
 
+// The quick filter that passes over files holds every class pair, however many there are
+// and however short their names, also after it has been used once.
+TEST_F(ReplacerTest, WordFilterKnowsEveryClassPair) {
+  for (int i = 0; i < 40; ++i) replacer.AddClassPair("TLegacy" + std::to_string(i), "TNew" + std::to_string(i));
+  replacer.AddClassPair("Q", "TTarnQuery");
+  EXPECT_FALSE(replacer.MayChange("var X: TField;"));
+  for (const char* text : {"var X: TLegacy39;", "var X: tlegacy0;", "var X: Q;", "X:q", "unit A; uses DBTables;"}) {
+    EXPECT_TRUE(replacer.MayChange(text)) << text;
+  }
+  WriteTextFile(app / "Main.pas", "unit Main;\r\nvar A: TLegacy35; B: Q;\r\n");
+  WriteTextFile(app / "Other.pas", "unit Other;\r\n");  // read first: the filter is built for it
+  FolderMode(false);
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(ReadTextFile(app / "Main.pas"), "unit Main;\r\nvar A: TNew35; B: TTarnQuery;\r\n");
+}
+
 TEST_F(ReplacerTest, ResourceDirectivesNameFormFiles) {
   WriteTextFile(app / "Unit1.dfm", "object");
   WriteTextFile(app / "Main.dfm", "object");

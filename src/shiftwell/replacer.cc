@@ -117,41 +117,73 @@ std::size_t PairIndex(char a, char b) {
 
 }  // namespace
 
-// Each word is looked for through its rarest pair of characters: a bit set of the pairs
-// says where to look closer, and a mask per pair names the words that hold it.
-bool TComponentReplacer::MayChange(std::string_view text) const {
-  if (needles_.empty()) {
-    needles_ = {UsesUnit, "{$R"};
-    for (const auto& entry : Sources) needles_.push_back(rtl::UpperCase(entry.text));
-    needle_offsets_.clear();
-    needle_masks_.assign(1 << 16, 0);
-    needle_pairs_.assign((1 << 16) / 64, 0);
-    for (std::size_t k = 0; k < needles_.size(); ++k) {
-      const std::string& needle = needles_[k];
-      if (needle.size() < 2 || k >= 32) return true;  // no quick answer for such words
-      const std::size_t offset = RarestPair(needle);
-      needle_offsets_.push_back(offset);
-      for (char a : {rtl::AsciiUpper(needle[offset]), rtl::AsciiLower(needle[offset])}) {
-        for (char b : {rtl::AsciiUpper(needle[offset + 1]), rtl::AsciiLower(needle[offset + 1])}) {
-          needle_masks_[PairIndex(a, b)] |= 1u << k;
-          needle_pairs_[PairIndex(a, b) / 64] |= 1ull << (PairIndex(a, b) % 64);
-        }
-      }
+namespace {
+
+// Every pair of characters that begins with `c`, in either case: how a word of one
+// character is found.
+std::vector<std::size_t> PairsBeginningWith(char c) {
+  std::vector<std::size_t> pairs;
+  for (char a : {rtl::AsciiUpper(c), rtl::AsciiLower(c)}) {
+    for (int b = 0; b < 256; ++b) pairs.push_back(PairIndex(a, static_cast<char>(b)));
+  }
+  return pairs;
+}
+
+std::vector<std::size_t> PairsOf(char a, char b) {
+  std::vector<std::size_t> pairs;
+  for (char x : {rtl::AsciiUpper(a), rtl::AsciiLower(a)}) {
+    for (char y : {rtl::AsciiUpper(b), rtl::AsciiLower(b)}) pairs.push_back(PairIndex(x, y));
+  }
+  return pairs;
+}
+
+}  // namespace
+
+// The filter is built whole before its first use: every word through its rarest pair of
+// characters, a word of one character through every pair it begins.
+void TComponentReplacer::BuildFilter() const {
+  needles_ = {UsesUnit, "{$R"};
+  for (const auto& entry : Sources) needles_.push_back(rtl::UpperCase(entry.text));
+  needle_offsets_.assign(needles_.size(), 0);
+  needle_masks_.assign(1 << 16, 0);
+  needle_pairs_.assign((1 << 16) / 64, 0);
+  std::fill(std::begin(single_chars_), std::end(single_chars_), false);
+  for (std::size_t k = 0; k < needles_.size(); ++k) {
+    const std::string& needle = needles_[k];
+    if (needle.empty()) continue;
+    if (needle.size() == 1) {
+      single_chars_[static_cast<unsigned char>(rtl::AsciiUpper(needle[0]))] = true;
+      single_chars_[static_cast<unsigned char>(rtl::AsciiLower(needle[0]))] = true;
+    }
+    const std::size_t offset = needle.size() == 1 ? 0 : RarestPair(needle);
+    needle_offsets_[k] = offset;
+    for (std::size_t pair :
+         needle.size() == 1 ? PairsBeginningWith(needle[0]) : PairsOf(needle[offset], needle[offset + 1])) {
+      needle_masks_[pair] |= 1u << (k % 32);
+      needle_pairs_[pair / 64] |= 1ull << (pair % 64);
     }
   }
+}
+
+// A bit set of the pairs says where to look closer; a mask per pair names the words
+// (each bit standing for every 32nd word) that may hold it there.
+bool TComponentReplacer::MayChange(std::string_view text) const {
+  if (needles_.empty()) BuildFilter();
   const std::uint32_t* masks = needle_masks_.data();
   const std::uint64_t* pairs = needle_pairs_.data();
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  if (!text.empty() && single_chars_[bytes[text.size() - 1]]) return true;  // the one place without a pair
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
     const std::size_t pair = static_cast<std::size_t>(bytes[i]) << 8 | bytes[i + 1];
     if (!(pairs[pair >> 6] & (1ull << (pair & 63)))) continue;
     for (std::uint32_t mask = masks[pair]; mask != 0; mask &= mask - 1) {
-      const auto k = static_cast<std::size_t>(__builtin_ctz(mask));
-      const std::string& needle = needles_[k];
-      const std::size_t offset = needle_offsets_[k];
-      if (i >= offset && text.size() - (i - offset) >= needle.size() &&
-          rtl::SameText(text.substr(i - offset, needle.size()), needle)) {
-        return true;
+      for (auto k = static_cast<std::size_t>(__builtin_ctz(mask)); k < needles_.size(); k += 32) {
+        const std::string& needle = needles_[k];
+        const std::size_t offset = needle_offsets_[k];
+        if (!needle.empty() && i >= offset && text.size() - (i - offset) >= needle.size() &&
+            rtl::SameText(text.substr(i - offset, needle.size()), needle)) {
+          return true;
+        }
       }
     }
   }

@@ -117,8 +117,10 @@ class TComponentReplacer {
   mutable std::vector<std::size_t> needle_offsets_;  // where in each word its rarest pair of characters lies
   mutable std::vector<std::uint32_t> needle_masks_;
   mutable std::vector<std::uint64_t> needle_pairs_;  // the pairs with a mask, as bits: small enough to stay in cache
-  std::string original_;                             // the bytes of the file processed last, for its backup
-  std::vector<std::string> outputs_;                 // per unit: its converted file in the temporary folder, if kept
+  mutable bool single_chars_[256] = {};              // the characters of one-letter words, in either case
+  void BuildFilter() const;
+  std::string original_;              // the bytes of the file processed last, for its backup
+  std::vector<std::string> outputs_;  // per unit: its converted file in the temporary folder, if kept
   std::vector<std::string> used_temp_names_;
   std::vector<std::string> used_backups_;
 };
