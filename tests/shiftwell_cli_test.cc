@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/shiftwell_commands.h"
+#include "platform/rtl/form_file.h"
 #include "test_support.h"
 
 using testing::HasSubstr;
@@ -81,8 +82,13 @@ TEST_F(ShiftwellCliTest, FailuresAndTheirStatuses) {
   args.project = (app / "Inventory.dpr").string();
   args.units = {"Gone.pas"};
   EXPECT_EQ(Replace(), cli::kShiftwellStopped);
-  EXPECT_THAT(err.str(), HasSubstr("Gone.pas"));
-  EXPECT_THAT(err.str(), HasSubstr("No file was changed."));
+  EXPECT_THAT(err.str(), HasSubstr("The project lists the unit 'Gone.pas', which does not exist"));
+  EXPECT_THAT(err.str(), HasSubstr("No file was changed. --skip-missing-units logs such units and converts the rest."));
+  args.units = {"Gone.pas", "Main.pas"};
+  args.skip_missing_units = true;
+  EXPECT_EQ(Replace(), cli::kShiftwellOk) << err.str();
+  EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
+  EXPECT_THAT(ReadTextFile(app / "Wiz_Log.txt"), HasSubstr("Skipped missing unit: Gone.pas"));
 
   // A broken form stops the run unless it may be skipped.
   testing_support::WriteTextFile(app / "Main.dfm", std::string("\xFF\x0A\x00", 3));
@@ -127,4 +133,33 @@ TEST_F(ShiftwellCliTest, ConvertRefusesBrokenFormsAndMissingTargets) {
   err.str("");
   EXPECT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellStopped);
   EXPECT_THAT(err.str(), HasSubstr((temp / "bad.dfm").string() + ": the size field says 255 bytes"));
+}
+
+// A binary form of a Cyrillic project goes to text and back with its ANSI strings as they
+// were, read as Cyrillic with its code page and as Latin without it.
+TEST_F(ShiftwellCliTest, ConvertKeepsAnsiStringsOfAnyCodePage) {
+  const std::string text = "object F: TF\r\n  Caption = '\xCF\xF0\xE8\xE2\xE5\xF2'\r\nend\r\n";
+  const std::string binary = rtl::BinaryFormFile(text, "TF", rtl::AnsiCodePage::Get(1251));
+  testing_support::WriteTextFile(temp / "F.dfm", binary);
+  const std::pair<int, const char*> cases[] = {{1251, "#1055#1088#1080#1074#1077#1090"},
+                                               {1252, "#207#240#232#226#229#242"}};
+  for (const auto& [code_page, shown] : cases) {
+    cli::ConvertArgs convert{(temp / "F.dfm").string(), "", (temp / "F.txt").string(), false, code_page};
+    ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk) << err.str();
+    EXPECT_EQ(ReadTextFile(temp / "F.txt"), std::string("object F: TF\r\n  Caption = ") + shown + "\r\nend\r\n");
+    convert = {(temp / "F.txt").string(), "", (temp / "F2.dfm").string(), false, code_page};
+    ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk) << err.str();
+    EXPECT_EQ(ReadTextFile(temp / "F2.dfm"), binary) << code_page;
+  }
+}
+
+TEST_F(ShiftwellCliTest, ConvertRefusesFormsNestedTooDeeply) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "object A: TA\r\n";
+  for (int i = 0; i < 3000; ++i) text += "end\r\n";
+  testing_support::WriteTextFile(temp / "deep.dfm", text);
+  cli::ConvertArgs convert{(temp / "deep.dfm").string(), "", "", false};
+  EXPECT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellStopped);
+  EXPECT_THAT(err.str(),
+              HasSubstr((temp / "deep.dfm").string() + ": line 1001: the form nests deeper than 1000 levels"));
 }
