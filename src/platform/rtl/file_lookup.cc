@@ -26,23 +26,23 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
   return names;
 }
 
+// The entry of `folder` whose name matches `name` without regard to case, if any.
+const std::string* EntryIgnoringCase(const std::vector<std::string>& entries, const std::string& name) {
+  for (const std::string& entry : entries) {
+    if (SameText(entry, name)) return &entry;
+  }
+  return nullptr;
+}
+
 // The entry of `folder` that `part` names, or `part` itself when none does.
 std::string FindEntry(const std::string& folder, const std::string& part, const AnsiCodePage& code_page) {
   if (Exists(folder + part)) return part;
-  std::vector<std::string> candidates = {part};
-  if (!IsAscii(part)) {
-    const std::string utf8 = code_page.ToUtf8(part);
-    if (utf8 != part) {
-      if (Exists(folder + utf8)) return utf8;
-      candidates.push_back(utf8);
-    }
-  }
   const std::vector<std::string> entries = FolderEntries(folder);
-  for (const std::string& candidate : candidates) {
-    for (const std::string& entry : entries) {
-      if (SameText(entry, candidate)) return entry;
-    }
-  }
+  if (const std::string* found = EntryIgnoringCase(entries, part)) return *found;
+  if (IsAscii(part)) return part;
+  const std::string utf8 = code_page.ToUtf8(part);
+  if (Exists(folder + utf8)) return utf8;
+  if (const std::string* found = EntryIgnoringCase(entries, utf8)) return *found;
   return part;
 }
 
