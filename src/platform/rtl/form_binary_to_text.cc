@@ -74,24 +74,13 @@ class BinaryReader {
   void NewLine() { out_ += "\r\n"; }
   void Indent() { out_.append(2 * static_cast<std::size_t>(level_), ' '); }
 
-  // Counts the nesting of objects, lists and collections, and refuses it past the limit.
-  class Nest {
-   public:
-    explicit Nest(BinaryReader& reader) : depth_(reader.depth_) {
-      if (++depth_ > kMaxFormDepth) {
-        reader.Fail("the form nests deeper than " + std::to_string(kMaxFormDepth) + " levels");
-      }
-    }
-    ~Nest() { --depth_; }
-    Nest(const Nest&) = delete;
-    Nest& operator=(const Nest&) = delete;
-
-   private:
-    int& depth_;
-  };
+  // A nesting guard whose refusal says where it happened.
+  NestingGuard Nest() {
+    return NestingGuard(depth_, [this](const std::string& what) { Fail(what); });
+  }
 
   void ConvertObject() {
-    const Nest nest(*this);
+    const NestingGuard nest = Nest();
     std::vector<ObjectBytes>* objects = notes_ ? &notes_->objects : nullptr;
     const std::size_t index = objects ? objects->size() : 0;
     if (objects) objects->push_back({pos_, 0, 0});
@@ -186,7 +175,7 @@ class BinaryReader {
   }
 
   void ConvertList() {
-    const Nest nest(*this);
+    const NestingGuard nest = Nest();
     Write("(");
     ++level_;
     while (Peek() != 0) {
@@ -211,7 +200,7 @@ class BinaryReader {
   }
 
   void ConvertCollection() {
-    const Nest nest(*this);
+    const NestingGuard nest = Nest();
     Write("<");
     ++level_;
     while (Peek() != 0) {

@@ -239,24 +239,13 @@ class TextReader {
     }
   }
 
-  // Counts the nesting of objects, lists and collections, and refuses it past the limit.
-  class Nest {
-   public:
-    explicit Nest(TextReader& reader) : depth_(reader.depth_) {
-      if (++depth_ > kMaxFormDepth) {
-        reader.Fail("the form nests deeper than " + std::to_string(kMaxFormDepth) + " levels");
-      }
-    }
-    ~Nest() { --depth_; }
-    Nest(const Nest&) = delete;
-    Nest& operator=(const Nest&) = delete;
-
-   private:
-    int& depth_;
-  };
+  // A nesting guard whose refusal says where it happened.
+  NestingGuard Nest() {
+    return NestingGuard(depth_, [this](const std::string& what) { Fail(what); });
+  }
 
   void ConvertObject() {
-    const Nest nest(*this);
+    const NestingGuard nest = Nest();
     std::uint8_t flags = 0;
     if (IsWord("inherited")) {
       flags = kInherited;
@@ -424,7 +413,7 @@ class TextReader {
   }
 
   void ConvertList() {
-    const Nest nest(*this);
+    const NestingGuard nest = Nest();
     Advance();
     Byte(vaList);
     while (!IsSymbol(')')) {
@@ -436,7 +425,7 @@ class TextReader {
   }
 
   void ConvertCollection() {
-    const Nest nest(*this);
+    const NestingGuard nest = Nest();
     Advance();
     Byte(vaCollection);
     while (!IsSymbol('>')) {

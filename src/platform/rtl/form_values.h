@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/form_stream.h"
+
 // The value kinds of binary form data and how numbers are written in form text; shared
 // by the two converters.
 namespace rtl {
@@ -33,6 +35,23 @@ enum ValueType : std::uint8_t {
   vaInt64 = 19,
   vaUTF8String = 20,
   vaDouble = 21,
+};
+
+// Counts how deeply a converter has entered objects, lists and collections while it
+// lives; past kMaxFormDepth it calls `fail` (which raises) with the reason.
+class NestingGuard {
+ public:
+  template <class Fail>
+  NestingGuard(int& depth, Fail&& fail) : depth_(depth) {
+    if (depth_ >= kMaxFormDepth) fail("the form nests deeper than " + std::to_string(kMaxFormDepth) + " levels");
+    ++depth_;
+  }
+  ~NestingGuard() { --depth_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+
+ private:
+  int& depth_;
 };
 
 // Filer flags of an object header (in the low bits of a byte whose high bits are set).
