@@ -238,3 +238,14 @@ TEST(RunAndWait, ExitCodesAndFailuresToStart) {
   EXPECT_EQ(os::RunAndWait("", 0), -1);
   EXPECT_EQ(os::RunAndWait("true " + std::string(os::kMaxCommandLine, 'x'), 0), -1);  // longer than the buffer
 }
+
+// With SIGCHLD ignored, llvm-rc is reaped before the stand-in waits for it, so the
+// stand-in cannot know how it ended and must not report success.
+TEST(Brcc32, AFailedWaitIsAFailure) {
+  testing_support::TempDir dir;
+  testing_support::WriteTextFile(dir / "ok.rc", "STRINGTABLE { 1, \"a\" }\n");
+  const std::string run = "exec '" + std::string(BRCC32_FOLDER) + "brcc32.exe' -r '" + (dir / "ok.rc").string() +
+                          "' -fo'" + (dir / "ok.res").string() + "'";
+  EXPECT_EQ(os::RunAndWait("bash -c \"" + run + "\"", 0), 0);
+  EXPECT_EQ(os::RunAndWait("bash -c \"trap '' CHLD; " + run + "\"", 0), 1);
+}

@@ -2,17 +2,10 @@
 //   brcc32.exe -r SCRIPT.rc -foOUTPUT.res
 // compiling the script into a real .res file with llvm-rc.
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "platform/os/process.h"
 
 namespace {
 
@@ -43,21 +36,14 @@ bool Parse(int argc, char** argv, Arguments& args) {
   return !args.script.empty() && !args.output.empty();
 }
 
-// Runs llvm-rc, under its plain name or a versioned one; -1 when none can be started.
+// Runs llvm-rc, under its plain name or a versioned one: its exit code, or
+// os::kNotStarted when none can be started, or os::kWaitFailed.
 int RunLlvmRc(const Arguments& args) {
   for (const char* program : {"llvm-rc", "llvm-rc-16", "llvm-rc-15", "llvm-rc-14"}) {
-    std::vector<std::string> words = {program, "/FO", args.output, args.script};
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) != 0) continue;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    const int rc = os::StartAndWait({program, "/FO", args.output, args.script}, os::StandardStreams::kInherited);
+    if (rc != os::kNotStarted) return rc;
   }
-  return -1;
+  return os::kNotStarted;
 }
 
 }  // namespace
@@ -69,9 +55,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int rc = RunLlvmRc(args);
-  if (rc < 0) {
+  if (rc == os::kNotStarted) {
     std::fprintf(stderr, "brcc32.exe: llvm-rc not found; install Debian's llvm package\n");
     return 3;
+  }
+  if (rc == os::kWaitFailed) {
+    std::fprintf(stderr, "brcc32.exe: llvm-rc was started, but waiting for it failed\n");
+    return 1;
   }
   return rc;
 }

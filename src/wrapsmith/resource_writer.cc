@@ -41,6 +41,13 @@ void ClearOldResource(const std::string& path) {
   }
 }
 
+// What became of the resource compiler, for a warning.
+std::string CompilerOutcome(int exit_code, const std::string& tools_folder) {
+  if (exit_code == os::kNotStarted) return "could not be started from " + tools_folder;
+  if (exit_code == os::kWaitFailed) return "was started, but waiting for it failed";
+  return "ended with exit code " + std::to_string(exit_code);
+}
+
 }  // namespace
 
 std::string PaletteBitmapName(int size_index, bool upper, const std::string& class_name) {
@@ -113,7 +120,8 @@ void TResourceWriter::WriteClrBitmaps(bool current) {
   for (const TWrappedPackage& package : *options_.Packages) {
     for (int i = 0; i < (current ? 3 : 1); ++i) {
       const int size = current ? i : 1;
-      rtl::WriteFileAtomic(BitmapFileName(size, package.ClassName, !current, false), bitmaps_[static_cast<std::size_t>(i)]);
+      rtl::WriteFileAtomic(BitmapFileName(size, package.ClassName, !current, false),
+                           bitmaps_[static_cast<std::size_t>(i)]);
       AddLine("{$R " + BitmapFileName(size, package.ClassName, !current, true) + "}");
     }
   }
@@ -131,9 +139,9 @@ void TResourceWriter::WriteWin32Resources() {
   if (options_.AllVersions) BuildResFile(false, true, false);
   const std::string& unit = options_.UnitName;
   if (options_.AllVersions) {
-    for (const std::string& line : Lines{"{$IFDEF VER170}", "  {$R " + unit + "9.res}", "{$ELSE}",
-                                         "  {$R " + unit + ".res}", "{$ENDIF}", "{$IFDEF VER180}",
-                                         "  {$R " + unit + "10p.res}", "{$ENDIF}"}) {
+    for (const std::string& line :
+         Lines{"{$IFDEF VER170}", "  {$R " + unit + "9.res}", "{$ELSE}", "  {$R " + unit + ".res}", "{$ENDIF}",
+               "{$IFDEF VER180}", "  {$R " + unit + "10p.res}", "{$ENDIF}"}) {
       AddLine(line);
     }
   } else {
@@ -171,10 +179,8 @@ void TResourceWriter::BuildResFile(bool for_ver170, bool single24, bool all_size
   std::error_code ec;
   const bool written = std::filesystem::file_size(base + ".res", ec) > 0 && !ec;
   if (warn_ && (exit_code != 0 || !written)) {
-    const std::string why = exit_code < 0 ? "could not be started from " + tools_folder_
-                                          : "ended with exit code " + std::to_string(exit_code);
-    warn_("the resource compiler " + why + "; the unit refers to " + base + ".res, which " +
-          (written ? "may be incomplete" : "was not written"));
+    warn_("the resource compiler " + CompilerOutcome(exit_code, tools_folder_) + "; the unit refers to " + base +
+          ".res, which " + (written ? "may be incomplete" : "was not written"));
   }
 }
 

@@ -76,32 +76,37 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   return args;
 }
 
-int RunAndWait(const std::string& command_line, int /*show_window*/) {
-  if (command_line.size() > kMaxCommandLine) return -1;
-  const std::vector<std::string> args = SplitCommandLine(command_line);
-  if (args.empty() || args[0].empty()) return -1;
+int StartAndWait(const std::vector<std::string>& args, StandardStreams streams) {
+  if (args.empty() || args[0].empty()) return kNotStarted;
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  for (int fd = 0; fd <= 2; ++fd) {
-    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+  if (streams == StandardStreams::kNull) {
+    for (int fd = 0; fd <= 2; ++fd) {
+      posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+    }
   }
   pid_t pid = 0;
   const bool has_folder = args[0].find('/') != std::string::npos;
   const int rc = has_folder ? posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ)
                             : posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
+  if (rc != 0) return kNotStarted;
 
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+    if (errno != EINTR) return kWaitFailed;
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + WTERMSIG(status);  // ended by a signal
+}
+
+int RunAndWait(const std::string& command_line, int /*show_window*/) {
+  if (command_line.size() > kMaxCommandLine) return kNotStarted;
+  return StartAndWait(SplitCommandLine(command_line), StandardStreams::kNull);
 }
 
 void OpenDocument(const std::string& path) {

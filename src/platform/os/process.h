@@ -14,9 +14,22 @@ constexpr std::size_t kMaxCommandLine = 511;
 // arguments follow the C runtime's rules for quotes and backslashes.
 std::vector<std::string> SplitCommandLine(std::string_view command_line);
 
-// Starts the command line as a process with the caller's environment and folder and no
-// inherited input or output, and waits for it. Returns its exit code, or -1 when it
-// cannot be started (no such program, or a command line longer than the limit).
+// What StartAndWait and RunAndWait return for a program that never ran, and for one
+// whose end could not be learned.
+constexpr int kNotStarted = -1;
+constexpr int kWaitFailed = -2;
+
+// Where a started program's standard input and output go.
+enum class StandardStreams { kInherited, kNull };
+
+// Starts the program args[0] (looked up on the search path when it names no folder)
+// with `args`, the caller's environment and folder, and waits for it. Returns its exit
+// code, 128 + the signal number when a signal ended it, kNotStarted when it cannot be
+// started, or kWaitFailed when waiting for it fails.
+int StartAndWait(const std::vector<std::string>& args, StandardStreams streams);
+
+// Starts the command line as a process with no inherited input or output and waits for
+// it, as StartAndWait does. A command line longer than the limit is not started.
 // `show_window` is the window state of the original platform; there is no window here.
 int RunAndWait(const std::string& command_line, int show_window);
 
