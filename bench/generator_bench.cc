@@ -64,10 +64,11 @@ void PlainSelect(benchmark::State& state) {
 void Generate(benchmark::State& state) {
   const int subprograms = static_cast<int>(state.range(0));
   const std::string path = Dictionary(subprograms);
-  wrapsmith::TPackageWrapper wrapper;
-  wrapsmith::TWrapperOptions& options = *wrapper.Options;
-  options.Session->Server = path;
-  options.Session->Username = "bench";
+  tarnkit::TTarnSession session;
+  session.Server = path;
+  session.Username = "bench";
+  wrapsmith::TPackageWrapper wrapper(session);
+  wrapsmith::TWrapperOptions& options = wrapper.Options();
   options.IdentifierCase = 1;
   options.RemoveUnderscores = true;
   options.SetPrefixObjects(true);
@@ -80,8 +81,8 @@ void Generate(benchmark::State& state) {
   const auto selection = EverySubprogram(subprograms);
   // A run starts from a fresh model, as the wizard's Generate does.
   for (auto _ : state) {
-    wrapsmith::BuildModel(options, selection);
-    options.UpdateTypeMaps();
+    wrapsmith::BuildModel(wrapper.Packages, selection);
+    wrapper.UpdateTypeMaps();
     wrapper.Generate();
   }
   state.counters["us_per_subprogram"] = benchmark::Counter(
@@ -91,20 +92,20 @@ void Generate(benchmark::State& state) {
 // The reading part alone: one argument query per subprogram, rows into the model.
 void ReadArgumentsOnly(benchmark::State& state) {
   const int subprograms = static_cast<int>(state.range(0));
-  wrapsmith::TPackageWrapper wrapper;
-  wrapsmith::TWrapperOptions& options = *wrapper.Options;
-  options.Session->Server = Dictionary(subprograms);
-  options.Session->Username = "bench";
+  tarnkit::TTarnSession session;
+  session.Server = Dictionary(subprograms);
+  session.Username = "bench";
+  wrapsmith::TPackageWrapper wrapper(session);
   const auto selection = EverySubprogram(subprograms);
   for (auto _ : state) {
-    wrapsmith::BuildModel(options, selection);
-    options.UpdateTypeMaps();
+    wrapsmith::BuildModel(wrapper.Packages, selection);
+    wrapper.UpdateTypeMaps();
     wrapper.TypeDefs.clear();
-    options.Session->StartTransaction();
-    for (wrapsmith::TWrappedPackage& package : *options.Packages) {
+    session.StartTransaction();
+    for (wrapsmith::TWrappedPackage& package : wrapper.Packages) {
       for (wrapsmith::TWrappedProcedure& proc : package.Procedures) wrapsmith::ReadArguments(wrapper, proc);
     }
-    options.Session->Commit();
+    session.Commit();
   }
 }
 

@@ -19,31 +19,32 @@ class GeneratorTest : public testing::Test {
     options().IdentifierCase = 1;
     options().SetPrefixObjects(true);
     options().GenerateWin32 = true;
-    wrapper->OnReadError = [this](const TWrappedProcedure& p, const std::string& message) {
+    wrapper.Callbacks.OnReadError = [this](const TWrappedProcedure& p, const std::string& message) {
       read_errors.push_back(p.ProcName + ": " + message);
     };
   }
-  TWrapperOptions& options() { return *wrapper->Options; }
+  TWrapperOptions& options() { return wrapper.Options(); }
 
   // The unit's text with plain line ends.
   std::string Generate(const std::vector<PackageSelection>& selection) {
-    BuildModel(options(), selection);
-    options().UpdateTypeMaps();
-    EXPECT_TRUE(wrapper->Generate());
+    BuildModel(wrapper.Packages, selection);
+    wrapper.UpdateTypeMaps();
+    EXPECT_TRUE(wrapper.Generate());
     std::string text;
-    for (char c : wrapper->UnitText()) {
+    for (char c : wrapper.UnitText()) {
       if (c != '\r') text += c;
     }
     return text;
   }
 
   void UseReaderCases() {
-    options().Session->Server = testing_support::FixturePath("dictionary_reader_cases.sql");
-    options().Session->Username = "tester";
+    sample.session.Server = testing_support::FixturePath("dictionary_reader_cases.sql");
+    sample.session.Username = "tester";
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<TPackageWrapper> wrapper = testing_support::SampleWrapper();
+  testing_support::SampleGenerator sample;
+  TPackageWrapper& wrapper = sample.wrapper;
   std::vector<std::string> read_errors;
 };
 
@@ -277,8 +278,8 @@ TEST_F(GeneratorTest, FieldTypeTextsForAllVersions) {
   const std::string text = Generate({{"TYPES_PKG", {"SET_TIMES"}}});
   EXPECT_THAT(text, HasSubstr("AddParam('P_TS', TFieldType(ftTimeStamp), ptInput);"));
   EXPECT_THAT(text, HasSubstr("AddParam('P_TSTZ', TFieldType(ftTimeStampTZ), ptInput);"));
-  EXPECT_EQ(wrapper->FieldTypeText(ft::WideMemo), "{$IFDEF VER180}ftWideMemo{$ELSE}ftMemo{$ENDIF}");
-  EXPECT_EQ(wrapper->FieldTypeText(200), "TFieldType(200)");
+  EXPECT_EQ(wrapper.FieldTypeText(ft::WideMemo), "{$IFDEF VER180}ftWideMemo{$ELSE}ftMemo{$ENDIF}");
+  EXPECT_EQ(wrapper.FieldTypeText(200), "TFieldType(200)");
 }
 
 TEST_F(GeneratorTest, NestedRecordDependsOnItsMemberType) {
@@ -300,8 +301,9 @@ TEST_F(GeneratorTest, SecondRunWritesOnlyItsOwnTypes) {
 
 TEST_F(GeneratorTest, UnreadableSubprogramsAreReportedAndLeftOut) {
   UseReaderCases();
-  const std::string text = Generate({{"BAD_PKG", {"NO_MEMBERS", "ORPHANS", "JUMP", "NULLS", "UNKNOWN", "TWO_ELEMENTS",
-                                                 "SELF_REC", "HALF_RECORD", "WHOLE_RECORD"}}});
+  const std::string text = Generate({{"BAD_PKG",
+                                      {"NO_MEMBERS", "ORPHANS", "JUMP", "NULLS", "UNKNOWN", "TWO_ELEMENTS", "SELF_REC",
+                                       "HALF_RECORD", "WHOLE_RECORD"}}});
   EXPECT_THAT(read_errors,
               testing::ElementsAre("TWO_ELEMENTS: Table type BAD_PKG.TWIN_TAB has 2 element rows instead of one",
                                    "SELF_REC: Type BAD_PKG.NODE_REC contains itself",

@@ -13,9 +13,9 @@ class PackageModelTest : public testing::Test {
     options().RemoveUnderscores = true;
     options().IdentifierCase = 1;
     options().SetPrefixObjects(true);
-    options().UpdateTypeMaps();
+    wrapper.UpdateTypeMaps();
   }
-  TWrapperOptions& options() { return *wrapper->Options; }
+  TWrapperOptions& options() { return wrapper.Options(); }
 
   TWrappedProcedure& AddProcedure(TWrappedPackage& package, const char* name, int overload) {
     TWrappedProcedure& proc = package.Procedures.Add();
@@ -37,19 +37,21 @@ class PackageModelTest : public testing::Test {
     return names;
   }
 
-  std::unique_ptr<TPackageWrapper> wrapper = testing_support::SampleWrapper();
+  testing_support::SampleGenerator sample;
+  TPackageWrapper& wrapper = sample.wrapper;
+  TWrappedPackages& packages = wrapper.Packages;
 };
 
 }  // namespace
 
 TEST_F(PackageModelTest, OverloadsShareANameOnlyWithOverloadOn) {
-  TWrappedPackage& package = options().Packages->Add();
+  TWrappedPackage& package = packages.Add();
   package.Name = "EMP_PKG";
   AddProcedure(package, "GET_EMP", 1);
   AddProcedure(package, "GET_EMP", 2);
   AddProcedure(package, "GET_NAME", 0);
   options().Overload = true;
-  options().UpdateTypeMaps();
+  wrapper.UpdateTypeMaps();
   EXPECT_EQ(package.ClassName, "TEmpPkg");
   EXPECT_EQ(package.Procedures[0].MethodName, "GetEmp");
   EXPECT_EQ(package.Procedures[1].MethodName, "GetEmp");
@@ -57,31 +59,31 @@ TEST_F(PackageModelTest, OverloadsShareANameOnlyWithOverloadOn) {
   EXPECT_FALSE(package.Procedures.MethodNames.Contains("GetEmp"));  // overloads are not recorded
 
   options().Overload = false;
-  options().UpdateTypeMaps();
+  wrapper.UpdateTypeMaps();
   EXPECT_EQ(package.Procedures[0].MethodName, "GetEmp1");
   EXPECT_EQ(package.Procedures[1].MethodName, "GetEmp2");
 }
 
 TEST_F(PackageModelTest, PackagesDifferingOnlyInCaseGetDistinctClasses) {
-  for (const char* name : {"PKG", "Pkg"}) options().Packages->Add().Name = name;
-  options().UpdateTypeMaps();
-  EXPECT_EQ((*options().Packages)[0].ClassName, "TPkg");
-  EXPECT_EQ((*options().Packages)[1].ClassName, "TPkg1");
-  EXPECT_EQ(options().Packages->ClassCount, 2);
+  for (const char* name : {"PKG", "Pkg"}) packages.Add().Name = name;
+  wrapper.UpdateTypeMaps();
+  EXPECT_EQ(packages[0].ClassName, "TPkg");
+  EXPECT_EQ(packages[1].ClassName, "TPkg1");
+  EXPECT_EQ(packages.ClassCount, 2);
 }
 
 TEST_F(PackageModelTest, ClassesDoNotHideTheTarnkitComponentClasses) {
   for (const char* name : {"TARN_QUERY", "TARN_SESSION", "TARN_NESTED_TABLE", "TARN_PKG"}) {
-    options().Packages->Add().Name = name;
+    packages.Add().Name = name;
   }
-  options().UpdateTypeMaps();
+  wrapper.UpdateTypeMaps();
   std::vector<std::string> classes;
-  for (const TWrappedPackage& package : *options().Packages) classes.push_back(package.ClassName);
+  for (const TWrappedPackage& package : packages) classes.push_back(package.ClassName);
   EXPECT_EQ(classes, (std::vector<std::string>{"TTarnQuery1", "TTarnSession1", "TTarnNestedTable1", "TTarnPkg"}));
 }
 
 TEST_F(PackageModelTest, ArgumentNamesAvoidTheNamesGeneratedCodeUses) {
-  TWrappedPackage& package = options().Packages->Add();
+  TWrappedPackage& package = packages.Add();
   TParameters& args = AddProcedure(package, "FIND", 0).Parameters;
   AddArgument(args, "SELF", pt::Input);
   AddArgument(args, "RESULT", pt::Output);  // an OUT argument named RESULT of a procedure
@@ -97,7 +99,7 @@ TEST_F(PackageModelTest, ArgumentNamesAvoidTheNamesGeneratedCodeUses) {
 
 TEST_F(PackageModelTest, RecordMembersTakeNoParameterPrefix) {
   options().SetPrefixParameters(true);
-  TPlSqlTypeDef record(TPlSqlTypeDef::kRecord, &options());
+  TPlSqlTypeDef record(TPlSqlTypeDef::kRecord, &packages);
   AddArgument(record.Parameters, "EMP_ID", pt::Unknown);
   AddArgument(record.Parameters, "VALUE", pt::Unknown);
   AddArgument(record.Parameters, "RESULT", pt::Unknown);
@@ -106,7 +108,7 @@ TEST_F(PackageModelTest, RecordMembersTakeNoParameterPrefix) {
 }
 
 TEST_F(PackageModelTest, LoopVariableAvoidsArgumentNames) {
-  TWrappedPackage& package = options().Packages->Add();
+  TWrappedPackage& package = packages.Add();
   TWrappedProcedure& plain = AddProcedure(package, "A", 0);
   EXPECT_EQ(plain.LoopVariableName(), "i");
   TWrappedProcedure& taken = AddProcedure(package, "B", 0);
@@ -118,32 +120,32 @@ TEST_F(PackageModelTest, LoopVariableAvoidsArgumentNames) {
 }
 
 TEST_F(PackageModelTest, TypeDefinitionsShareTheClassNamesOfPackages) {
-  TWrappedPackage& package = options().Packages->Add();
+  TWrappedPackage& package = packages.Add();
   package.Name = "PKG";
-  options().UpdateTypeMaps();
-  TPlSqlTypeDef record(TPlSqlTypeDef::kRecord, &options());
+  wrapper.UpdateTypeMaps();
+  TPlSqlTypeDef record(TPlSqlTypeDef::kRecord, &packages);
   record.AssignName("PKG.EMP_REC");
-  TPlSqlTypeDef table(TPlSqlTypeDef::kTable, &options());
+  TPlSqlTypeDef table(TPlSqlTypeDef::kTable, &packages);
   table.AssignName("PKG");
   EXPECT_EQ(record.ClassName, "TPkgEmpRec");
   EXPECT_EQ(table.ClassName, "TPkg1");
-  EXPECT_EQ(options().Packages->ClassCount, 2);  // only records count as classes
+  EXPECT_EQ(packages.ClassCount, 2);  // only records count as classes
   EXPECT_TRUE(table.Parameters.TableElement);
   EXPECT_FALSE(record.Parameters.ForProcedure);
 }
 
 TEST_F(PackageModelTest, FieldTypesSetDelphiTypesAndVariants) {
-  TParameters& args = AddProcedure(options().Packages->Add(), "P", 0).Parameters;
+  TParameters& args = AddProcedure(packages.Add(), "P", 0).Parameters;
   TParameter& text = args.Add();
   TParameter& lob = args.Add();
   options().UseVariants = true;
-  options().UpdateTypeMaps();
+  wrapper.UpdateTypeMaps();
   text.SetFieldType(ft::String);
   lob.SetFieldType(ft::OraClob);
   EXPECT_EQ(text.DelphiType + "/" + text.AccessorName, "variant/Value");
   EXPECT_EQ(lob.DelphiType + "/" + lob.AccessorName, "TTarnLob/AsTarnClob");
 
-  TPlSqlTypeDef record(TPlSqlTypeDef::kRecord, &options());
+  TPlSqlTypeDef record(TPlSqlTypeDef::kRecord, &packages);
   record.AssignName("EMP_REC");
   TParameter& rec = args.Add();
   rec.TypeDef = &record;
@@ -154,8 +156,8 @@ TEST_F(PackageModelTest, FieldTypesSetDelphiTypesAndVariants) {
 }
 
 TEST_F(PackageModelTest, TableElementMustBeSingle) {
-  TPlSqlTypeDef table(TPlSqlTypeDef::kTable, &options());
-  TParameters& args = AddProcedure(options().Packages->Add(), "P", 0).Parameters;
+  TPlSqlTypeDef table(TPlSqlTypeDef::kTable, &packages);
+  TParameters& args = AddProcedure(packages.Add(), "P", 0).Parameters;
   TParameter& arg = args.Add();
   arg.TypeDef = &table;
   EXPECT_THROW(arg.TableElementParam(), rtl::EAssertionFailed);

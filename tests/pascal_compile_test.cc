@@ -2,10 +2,10 @@
 // sample dictionary, under each switch and identifier case, are compiled by Free
 // Pascal in Delphi mode against stub units of the names they use.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
-
-#include <gtest/gtest.h>
 
 #include "wrapsmith/generation_driver.h"
 #include "wrapsmith/package_catalog.h"
@@ -32,9 +32,9 @@ CompileResult CompilePascal(const std::filesystem::path& unit, const std::filesy
 }
 
 // Every supported subprogram of every valid package of both schemas.
-std::vector<PackageSelection> EverythingSupported(TWrapperOptions& options) {
+std::vector<PackageSelection> EverythingSupported(tarnkit::TTarnSession& session) {
   std::vector<PackageSelection> selection;
-  const TPackageCatalog catalog(options);
+  const TPackageCatalog catalog(session);
   for (const CatalogPackage& package : catalog.Packages(true)) {
     if (!package.Valid()) continue;
     PackageSelection choice{package.QualifiedName(true), {}};
@@ -98,25 +98,26 @@ class GeneratedUnitCompiles : public testing::TestWithParam<OptionCase> {};
 
 TEST_P(GeneratedUnitCompiles, WithFreePascal) {
   testing_support::TempDir dir;
-  auto wrapper = testing_support::SampleWrapper();
-  TWrapperOptions& options = *wrapper->Options;
-  options.Session->Connect();
+  testing_support::SampleGenerator sample;
+  TPackageWrapper& wrapper = sample.wrapper;
+  TWrapperOptions& options = wrapper.Options();
+  sample.session.Connect();
   options.AllPackages = true;
   Defaults(options);
   GetParam().apply(options);
   options.Directory = dir.path().string() + "/";
   options.UnitName = "SampleWrap";
-  BuildModel(options, EverythingSupported(options));
+  BuildModel(wrapper.Packages, EverythingSupported(sample.session));
   std::vector<std::string> read_errors;
-  wrapper->OnReadError = [&](const TWrappedProcedure& p, const std::string& m) {
+  wrapper.Callbacks.OnReadError = [&](const TWrappedProcedure& p, const std::string& m) {
     read_errors.push_back(p.ProcName + ": " + m);
   };
-  options.UpdateTypeMaps();
-  ASSERT_TRUE(wrapper->Generate());
+  wrapper.UpdateTypeMaps();
+  ASSERT_TRUE(wrapper.Generate());
   EXPECT_EQ(read_errors, std::vector<std::string>{});
 
-  const CompileResult result = CompilePascal(wrapper->FileName, dir.path());
-  EXPECT_EQ(result.status, 0) << result.output << "\n--- unit ---\n" << wrapper->UnitText();
+  const CompileResult result = CompilePascal(wrapper.FileName, dir.path());
+  EXPECT_EQ(result.status, 0) << result.output << "\n--- unit ---\n" << wrapper.UnitText();
 }
 
 // With palette bitmaps: the Win32 branch names the compiled resource files, which Free
@@ -124,8 +125,9 @@ TEST_P(GeneratedUnitCompiles, WithFreePascal) {
 // directives say (Free Pascal would want a resource script compiler for them).
 TEST(GeneratedUnitWithResources, CompilesAndNamesFilesThatExist) {
   testing_support::TempDir dir;
-  auto wrapper = testing_support::SampleWrapper();
-  TWrapperOptions& options = *wrapper->Options;
+  testing_support::SampleGenerator sample;
+  TPackageWrapper& wrapper = sample.wrapper;
+  TWrapperOptions& options = wrapper.Options();
   Defaults(options);
   options.GenerateCLR = true;
   options.AllVersions = true;
@@ -133,17 +135,17 @@ TEST(GeneratedUnitWithResources, CompilesAndNamesFilesThatExist) {
   options.ImagesDirectory = "Images";
   options.Directory = dir.path().string() + "/";
   options.UnitName = "ResWrap";
-  wrapper->ToolsFolder = BRCC32_FOLDER;
-  BuildModel(options, {{"EMP_PKG", {"GET_NAME", "UPDATE_EMP"}}, {"DEPT_PKG", {"DEPT_NAME"}}});
+  wrapper.ToolsFolder = BRCC32_FOLDER;
+  BuildModel(wrapper.Packages, {{"EMP_PKG", {"GET_NAME", "UPDATE_EMP"}}, {"DEPT_PKG", {"DEPT_NAME"}}});
   testing_support::RecordingPrompter prompter;
   ASSERT_TRUE(EnsureImageDir(options, "", prompter));
   ASSERT_TRUE(EnsureImageDir(options, "/Delphi8", prompter));
-  options.UpdateTypeMaps();
-  ASSERT_TRUE(wrapper->Generate());
+  wrapper.UpdateTypeMaps();
+  ASSERT_TRUE(wrapper.Generate());
 
-  const CompileResult result = CompilePascal(wrapper->FileName, dir.path());
+  const CompileResult result = CompilePascal(wrapper.FileName, dir.path());
   EXPECT_EQ(result.status, 0) << result.output;
-  const std::string text = wrapper->UnitText();
+  const std::string text = wrapper.UnitText();
   int directives = 0;
   for (std::size_t at = text.find("{$R "); at != std::string::npos; at = text.find("{$R ", at + 1)) {
     std::string file = text.substr(at + 4, text.find('}', at) - at - 4);

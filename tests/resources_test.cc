@@ -1,10 +1,9 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "platform/os/process.h"
 #include "platform/rtl/bitmap.h"
@@ -21,7 +20,10 @@ namespace {
 
 // The names of the bitmaps in a 32-bit .res file, in order.
 std::vector<std::string> BitmapResourceNames(const std::string& bytes) {
-  auto u16 = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8)); };
+  auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) |
+                                 (static_cast<unsigned char>(bytes[at + 1]) << 8));
+  };
   auto u32 = [&](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
   std::vector<std::string> names;
   for (std::size_t at = 0; at + 8 <= bytes.size();) {
@@ -55,25 +57,25 @@ class ResourcesTest : public testing::Test {
     options().Directory = dir.path().string() + "/";
     options().UnitName = "EmpWrap";
     options().ImagesDirectory = "Images";
-    wrapper->ToolsFolder = BRCC32_FOLDER;
-    wrapper->OnWarning = [this](const std::string& message) { warnings.push_back(message); };
+    wrapper.ToolsFolder = BRCC32_FOLDER;
+    wrapper.Callbacks.OnWarning = [this](const std::string& message) { warnings.push_back(message); };
   }
   void TearDown() override { ::unsetenv("TEMP"); }
-  TWrapperOptions& options() { return *wrapper->Options; }
+  TWrapperOptions& options() { return wrapper.Options(); }
 
   // The resource lines of a generated unit, from "implementation" to the first class.
   std::string ResourceText(const std::vector<PackageSelection>& selection) {
-    BuildModel(options(), selection);
+    BuildModel(wrapper.Packages, selection);
     if (options().GenerateCLR) {
       EXPECT_TRUE(EnsureImageDir(options(), "", prompter));
       if (options().AllVersions) {
         EXPECT_TRUE(EnsureImageDir(options(), "/Delphi8", prompter));
       }
     }
-    options().UpdateTypeMaps();
-    EXPECT_TRUE(wrapper->Generate());
+    wrapper.UpdateTypeMaps();
+    EXPECT_TRUE(wrapper.Generate());
     std::string text;
-    for (char c : wrapper->UnitText()) {
+    for (char c : wrapper.UnitText()) {
       if (c != '\r') text += c;
     }
     const auto from = text.find("implementation\n\n") + 16;
@@ -83,7 +85,8 @@ class ResourcesTest : public testing::Test {
   testing_support::TempDir dir;
   testing_support::TempDir temp;
   testing_support::RecordingPrompter prompter;
-  std::unique_ptr<TPackageWrapper> wrapper = testing_support::SampleWrapper();
+  testing_support::SampleGenerator sample;
+  TPackageWrapper& wrapper = sample.wrapper;
   std::vector<std::string> warnings;
 };
 
@@ -113,9 +116,9 @@ TEST_F(ResourcesTest, BothTargetsWithAllVersions) {
             "{$ENDIF}\n"
             "\n");
   EXPECT_EQ(warnings, std::vector<std::string>{});
-  for (const char* file : {"EmpWrap9.res", "EmpWrap.res", "EmpWrap10p.res", "Images/EmpWrap.TEmpPkg16.bmp",
-                           "Images/EmpWrap.TEmpPkg.bmp", "Images/EmpWrap.TEmpPkg32.bmp",
-                           "Images/Delphi8/EmpWrap.TEmpPkg.bmp"}) {
+  for (const char* file :
+       {"EmpWrap9.res", "EmpWrap.res", "EmpWrap10p.res", "Images/EmpWrap.TEmpPkg16.bmp", "Images/EmpWrap.TEmpPkg.bmp",
+        "Images/EmpWrap.TEmpPkg32.bmp", "Images/Delphi8/EmpWrap.TEmpPkg.bmp"}) {
     EXPECT_TRUE(std::filesystem::exists(dir / file)) << file;
   }
   EXPECT_EQ(rtl::DecodeBmp(testing_support::ReadTextFile(dir / "Images/Delphi8/EmpWrap.TEmpPkg.bmp")).width, 16);
@@ -134,8 +137,9 @@ TEST_F(ResourcesTest, Win32Alone) {
 TEST_F(ResourcesTest, DotNetAloneWritesNoResourceFiles) {
   options().GenerateCLR = true;
   options().GenerateWin32 = false;
-  EXPECT_EQ(ResourceText({{"EMP_PKG", {"GET_NAME"}}}),
-            "{$R Images\\EmpWrap.TEmpPkg16.bmp}\n{$R Images\\EmpWrap.TEmpPkg.bmp}\n{$R Images\\EmpWrap.TEmpPkg32.bmp}\n\n");
+  EXPECT_EQ(
+      ResourceText({{"EMP_PKG", {"GET_NAME"}}}),
+      "{$R Images\\EmpWrap.TEmpPkg16.bmp}\n{$R Images\\EmpWrap.TEmpPkg.bmp}\n{$R Images\\EmpWrap.TEmpPkg32.bmp}\n\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "EmpWrap.res"));
 }
 
@@ -151,16 +155,18 @@ TEST_F(ResourcesTest, ResourceFilesHoldTheBitmapsUnderTheirNames) {
 
 TEST_F(ResourcesTest, ScriptsNameTheTemporaryBitmaps) {
   options().AllVersions = true;
-  BuildModel(options(), {{"EMP_PKG", {}}, {"DEPT_PKG", {}}});
-  options().UpdateTypeMaps();
+  BuildModel(wrapper.Packages, {{"EMP_PKG", {}}, {"DEPT_PKG", {}}});
+  wrapper.UpdateTypeMaps();
   TLineList lines;
-  const TResourceWriter writer(options(), lines, "", nullptr);
+  const TResourceWriter writer(options(), wrapper.Packages, lines, "", nullptr);
   const std::string folder = std::filesystem::path(writer.TempBitmapFileName(0, false, "X")).parent_path();
   EXPECT_THAT(folder, testing::StartsWith(temp.path().string() + "/wrapsmith-"));
   EXPECT_THAT(writer.ResourceScript(true, true, false),
-              ElementsAre("TEMPPKG BITMAP \"" + folder + "/TEmpPkg16.bmp\"", "TDEPTPKG BITMAP \"" + folder + "/TDeptPkg16.bmp\""));
-  EXPECT_THAT(writer.ResourceScript(false, true, false),
-              ElementsAre("TEMPPKG BITMAP \"" + folder + "/TEmpPkg.bmp\"", "TDEPTPKG BITMAP \"" + folder + "/TDeptPkg.bmp\""));
+              ElementsAre("TEMPPKG BITMAP \"" + folder + "/TEmpPkg16.bmp\"",
+                          "TDEPTPKG BITMAP \"" + folder + "/TDeptPkg16.bmp\""));
+  EXPECT_THAT(
+      writer.ResourceScript(false, true, false),
+      ElementsAre("TEMPPKG BITMAP \"" + folder + "/TEmpPkg.bmp\"", "TDEPTPKG BITMAP \"" + folder + "/TDeptPkg.bmp\""));
   const auto full = writer.ResourceScript(false, false, true);
   ASSERT_EQ(full.size(), 6u);
   EXPECT_EQ(full[0], "TEMPPKG16 BITMAP \"" + folder + "/TEmpPkg16.bmp\"");
@@ -173,7 +179,7 @@ TEST_F(ResourcesTest, ScriptsNameTheTemporaryBitmaps) {
 TEST_F(ResourcesTest, ResourceCompilerFailuresAreWarnedAbout) {
   testing_support::TempDir tools;
   options().AllVersions = false;
-  wrapper->ToolsFolder = tools.path().string() + "/";
+  wrapper.ToolsFolder = tools.path().string() + "/";
   EXPECT_EQ(ResourceText({{"EMP_PKG", {"GET_NAME"}}}), "{$R EmpWrap.res}\n\n");
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_THAT(warnings[0], HasSubstr("the resource compiler could not be started from " + tools.path().string()));
@@ -195,7 +201,8 @@ TEST_F(ResourcesTest, WithoutComponentsNothingIsWritten) {
 }
 
 TEST(PaletteImages, ThreeSizesOfTwentyFourBitColour) {
-  for (const auto& [name, size] : {std::pair{"TTARNUSERPACKAGE16", 16}, {"TTARNUSERPACKAGE", 24}, {"TTARNUSERPACKAGE32", 32}}) {
+  for (const auto& [name, size] :
+       {std::pair{"TTARNUSERPACKAGE16", 16}, {"TTARNUSERPACKAGE", 24}, {"TTARNUSERPACKAGE32", 32}}) {
     const std::string bytes = LoadPaletteImage(name);
     EXPECT_EQ(bytes[28], 24) << name;  // bits per pixel
     const rtl::TBitmap bitmap = rtl::DecodeBmp(bytes);

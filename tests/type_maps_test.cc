@@ -9,28 +9,35 @@ namespace {
 
 class TypeMapsTest : public testing::Test {
  protected:
-  TWrapperOptions& options() { return *wrapper->Options; }
-
   // The field type, Delphi type and accessor that an Oracle type name maps to.
   std::string Map(const char* oracle_type) {
-    options().UpdateTypeMaps();
-    const TPlSqlTypeMap row = options().FindPlSqlType(oracle_type);
-    const TDataTypeMap data = options().FindDataType(row.FieldType);
+    maps.Rebuild(options);
+    const TPlSqlTypeMap row = maps.FindPlSqlType(oracle_type);
+    const TDataTypeMap data = maps.FindDataType(row.FieldType);
     return FieldTypeName(row.FieldType) + " " + data.TypeName + " " + data.AccessorName +
            (row.National ? " national" : "");
   }
 
-  std::unique_ptr<TPackageWrapper> wrapper = testing_support::SampleWrapper();
+  TWrapperOptions options;
+  TTypeMaps maps;
+};
+
+// What the generator does with the tables: UpdateTypeMaps connects first.
+class UpdateTypeMapsTest : public testing::Test {
+ protected:
+  testing_support::SampleGenerator sample;
+  TPackageWrapper& wrapper = sample.wrapper;
+  const TTypeMaps& maps = wrapper.Context.TypeMaps;
 };
 
 }  // namespace
 
-TEST_F(TypeMapsTest, ConstructorBuildsOnlyTheOracleTypeTableWithoutConnecting) {
-  EXPECT_TRUE(options().DataTypeMap.empty());
-  EXPECT_EQ(options().PlSqlTypeMap.size(), 33u);
-  EXPECT_EQ(options().PlSqlTypeMap.front().PlSqlName, "PL/SQL RECORD");
-  EXPECT_EQ(options().PlSqlTypeMap.back().PlSqlName, "OBJECT");
-  EXPECT_FALSE(options().Session->Connected());
+TEST_F(UpdateTypeMapsTest, ANewGeneratorHasOnlyTheOracleTypeTableAndNoConnection) {
+  EXPECT_TRUE(maps.DataTypeMap.empty());
+  EXPECT_EQ(maps.PlSqlTypeMap.size(), 33u);
+  EXPECT_EQ(maps.PlSqlTypeMap.front().PlSqlName, "PL/SQL RECORD");
+  EXPECT_EQ(maps.PlSqlTypeMap.back().PlSqlName, "OBJECT");
+  EXPECT_FALSE(sample.session.Connected());
 }
 
 TEST_F(TypeMapsTest, EveryOptionOff) {
@@ -64,61 +71,61 @@ TEST_F(TypeMapsTest, EveryOptionOff) {
 }
 
 TEST_F(TypeMapsTest, SwitchesChangeTheTables) {
-  options().UseTimeStamps = true;
+  options.UseTimeStamps = true;
   EXPECT_EQ(Map("TIMESTAMP WITH TIME ZONE"), "ftTimeStampTZ TTarnTimeStamp AsTimeStamp");
   EXPECT_EQ(Map("TIMESTAMP WITH LOCAL TIME ZONE"), "ftTimeStampLTZ TTarnTimeStamp AsTimeStamp");
   EXPECT_EQ(Map("TIMESTAMP"), "ftTimeStamp TTarnTimeStamp AsTimeStamp");
 
-  options().UseNumbers = true;
+  options.UseNumbers = true;
   EXPECT_EQ(Map("BINARY_INTEGER"), "ftNumber TTarnNumber AsNumber");
   EXPECT_EQ(Map("NUMBER"), "ftNumber TTarnNumber AsNumber");
-  EXPECT_EQ(options().FindDataType(ft::BCD).TypeName, "TBcd");
+  EXPECT_EQ(maps.FindDataType(ft::BCD).TypeName, "TBcd");
 
-  options().UseIntegers = true;
+  options.UseIntegers = true;
   EXPECT_EQ(Map("BINARY_INTEGER"), "ftInteger integer AsInteger");
 
-  options().UseUnicode = true;
+  options.UseUnicode = true;
   EXPECT_EQ(Map("NVARCHAR2"), "ftWideString WideString AsWideString national");
   EXPECT_EQ(Map("CHAR"), "ftFixedWideChar WideString AsWideString");
   EXPECT_EQ(Map("NCHAR"), "ftFixedWideChar WideString AsWideString national");
 }
 
 TEST_F(TypeMapsTest, BcdWithoutNumbersIsCapitalCurrency) {
-  options().UpdateTypeMaps();
-  const TDataTypeMap bcd = options().FindDataType(ft::BCD);
+  maps.Rebuild(options);
+  const TDataTypeMap bcd = maps.FindDataType(ft::BCD);
   EXPECT_EQ(bcd.TypeName + "/" + bcd.AccessorName, "Currency/AsCurrency");
-  EXPECT_EQ(options().FindDataType(ft::Currency).TypeName, "currency");
-  EXPECT_EQ(options().FindDataType(ft::Number).TypeName, "double");
+  EXPECT_EQ(maps.FindDataType(ft::Currency).TypeName, "currency");
+  EXPECT_EQ(maps.FindDataType(ft::Number).TypeName, "double");
 }
 
 TEST_F(TypeMapsTest, AliasesCopyTheirSourceRow) {
-  options().UpdateTypeMaps();
+  maps.Rebuild(options);
   const std::pair<FieldTypeCode, const char*> cases[] = {
-      {ft::Smallint, "integer"}, {ft::Largeint, "integer"}, {ft::Word, "integer"},
-      {ft::Memo, "string"},      {ft::Blob, "string"},      {ft::Bytes, "string"},
+      {ft::Smallint, "integer"},    {ft::Largeint, "integer"},      {ft::Word, "integer"},
+      {ft::Memo, "string"},         {ft::Blob, "string"},           {ft::Bytes, "string"},
       {ft::WideMemo, "WideString"}, {ft::TimeStampTZ, "TDateTime"}, {200, "string"},
   };
-  for (const auto& [code, type] : cases) EXPECT_EQ(options().FindDataType(code).TypeName, type) << int(code);
-  EXPECT_FALSE(options().FindDataType(ft::OraClob).VariantCompatible);
-  EXPECT_EQ(options().FindDataType(ft::OraClob).ObjectKind, object_kind::Clob);
+  for (const auto& [code, type] : cases) EXPECT_EQ(maps.FindDataType(code).TypeName, type) << int(code);
+  EXPECT_FALSE(maps.FindDataType(ft::OraClob).VariantCompatible);
+  EXPECT_EQ(maps.FindDataType(ft::OraClob).ObjectKind, object_kind::Clob);
 }
 
-TEST_F(TypeMapsTest, FailedConnectKeepsTheTables) {
-  options().UpdateTypeMaps();
-  const auto rows = options().DataTypeMap.size();
-  options().Session->Disconnect();
-  options().Session->Password = "wrong";
-  options().UseNumbers = true;
-  EXPECT_THROW(options().UpdateTypeMaps(), tarnkit::ETarnError);
-  EXPECT_EQ(options().DataTypeMap.size(), rows);
-  EXPECT_EQ(options().FindPlSqlType("NUMBER").FieldType, ft::Float);
+TEST_F(UpdateTypeMapsTest, FailedConnectKeepsTheTables) {
+  wrapper.UpdateTypeMaps();
+  const auto rows = maps.DataTypeMap.size();
+  sample.session.Disconnect();
+  sample.session.Password = "wrong";
+  wrapper.Options().UseNumbers = true;
+  EXPECT_THROW(wrapper.UpdateTypeMaps(), tarnkit::ETarnError);
+  EXPECT_EQ(maps.DataTypeMap.size(), rows);
+  EXPECT_EQ(maps.FindPlSqlType("NUMBER").FieldType, ft::Float);
 }
 
-TEST_F(TypeMapsTest, NormalizedUserName) {
+TEST_F(UpdateTypeMapsTest, NormalizedUserName) {
   const std::pair<const char*, const char*> cases[] = {
       {" scott ", "SCOTT"}, {"\"Mixed Case\"", "Mixed Case"}, {"\"", "\""}, {"\"abc", "\"ABC"}, {"", ""}};
   for (const auto& [user, expected] : cases) {
-    options().Session->Username = user;
-    EXPECT_EQ(options().NormalizedUserName(), expected) << user;
+    sample.session.Username = user;
+    EXPECT_EQ(wrapper.NormalizedUserName(), expected) << user;
   }
 }

@@ -1,8 +1,9 @@
+#include "wrapsmith/unit_text.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/rtl/assertion.h"
-#include "wrapsmith/unit_text.h"
 #include "wrapsmith_fixture.h"
 
 using namespace wrapsmith;
@@ -18,17 +19,17 @@ class UnitTextTest : public testing::Test {
     options().Directory = dir.path().string() + "/";
     options().UnitName = "EmpWrap";
   }
-  TWrapperOptions& options() { return *wrapper->Options; }
+  TWrapperOptions& options() { return wrapper.Options(); }
 
   void AddPackages(std::initializer_list<const char*> names) {
-    for (const char* name : names) options().Packages->Add().Name = name;
+    for (const char* name : names) wrapper.Packages.Add().Name = name;
   }
 
   // Generates the unit and returns the file's text with CRLF line ends made plain.
   std::string Generate() {
-    options().UpdateTypeMaps();
-    EXPECT_TRUE(wrapper->Generate());
-    std::string text = testing_support::ReadTextFile(wrapper->FileName);
+    wrapper.UpdateTypeMaps();
+    EXPECT_TRUE(wrapper.Generate());
+    std::string text = testing_support::ReadTextFile(wrapper.FileName);
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
@@ -38,7 +39,8 @@ class UnitTextTest : public testing::Test {
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<TPackageWrapper> wrapper = testing_support::SampleWrapper();
+  testing_support::SampleGenerator sample;
+  TPackageWrapper& wrapper = sample.wrapper;
 };
 
 }  // namespace
@@ -86,14 +88,14 @@ TEST_F(UnitTextTest, OnePackageUnitAroundItsClass) {
             "end;\n"
             "\n"
             "end.\n");
-  EXPECT_EQ(wrapper->FileName, dir.path().string() + "/EmpWrap.pas");
+  EXPECT_EQ(wrapper.FileName, dir.path().string() + "/EmpWrap.pas");
 }
 
 TEST_F(UnitTextTest, EveryLineEndsWithCrLf) {
   AddPackages({"EMP_PKG"});
-  options().UpdateTypeMaps();
-  wrapper->Generate();
-  const std::string text = testing_support::ReadTextFile(wrapper->FileName);
+  wrapper.UpdateTypeMaps();
+  wrapper.Generate();
+  const std::string text = testing_support::ReadTextFile(wrapper.FileName);
   EXPECT_EQ(text.substr(0, 2), "\r\n");
   EXPECT_EQ(text.substr(text.size() - 6), "end.\r\n");
   EXPECT_EQ(text.find("\n\n"), std::string::npos);
@@ -122,9 +124,9 @@ TEST_F(UnitTextTest, LongPackageListsBreakPastSixtyCharacters) {
 
 TEST_F(UnitTextTest, OnePackageWithRecordTypesTakesThePlural) {
   AddPackages({"EMP_PKG"});
-  options().UpdateTypeMaps();
-  options().Packages->ClassCount = 3;  // as after two record types were read
-  const Lines lines = PackageListLines(options());
+  wrapper.UpdateTypeMaps();
+  wrapper.Packages.ClassCount = 3;  // as after two record types were read
+  const Lines lines = PackageListLines(wrapper.Packages);
   EXPECT_EQ(lines, Lines{"// contains wrapper classes for PL/SQL Package EMP_PKG"});
 }
 
@@ -165,7 +167,7 @@ TEST_F(UnitTextTest, WithoutComponentsThereIsNoRegistration) {
 TEST_F(UnitTextTest, SecondRunStartsAfreshAndReplacesTheFile) {
   AddPackages({"EMP_PKG"});
   Generate();
-  options().Packages->Clear();
+  wrapper.Packages.Clear();
   AddPackages({"DEPT_PKG"});
   const std::string text = Generate();
   EXPECT_THAT(text, HasSubstr("TDeptPkg"));
@@ -174,21 +176,21 @@ TEST_F(UnitTextTest, SecondRunStartsAfreshAndReplacesTheFile) {
 
 TEST_F(UnitTextTest, NamesAreWrittenInTheCodePage) {
   AddPackages({"CAF\u00C9_PKG"});
-  options().UpdateTypeMaps();
-  wrapper->Generate();
-  EXPECT_THAT(testing_support::ReadTextFile(wrapper->FileName), HasSubstr("PackageName := 'CAF\xC9_PKG';"));
+  wrapper.UpdateTypeMaps();
+  wrapper.Generate();
+  EXPECT_THAT(testing_support::ReadTextFile(wrapper.FileName), HasSubstr("PackageName := 'CAF\xC9_PKG';"));
 }
 
 TEST_F(UnitTextTest, GenerateWithoutPackagesIsAnInternalError) {
-  options().UpdateTypeMaps();
-  EXPECT_THROW(wrapper->Generate(), rtl::EAssertionFailed);
+  wrapper.UpdateTypeMaps();
+  EXPECT_THROW(wrapper.Generate(), rtl::EAssertionFailed);
 }
 
 TEST_F(UnitTextTest, FailedWriteKeepsThePreviousUnit) {
   AddPackages({"EMP_PKG"});
   Generate();
-  const std::string before = testing_support::ReadTextFile(wrapper->FileName);
+  const std::string before = testing_support::ReadTextFile(wrapper.FileName);
   options().Directory = (dir / "missing").string() + "/";
-  EXPECT_THROW(wrapper->Generate(), std::exception);
+  EXPECT_THROW(wrapper.Generate(), std::exception);
   EXPECT_EQ(testing_support::ReadTextFile(dir / "EmpWrap.pas"), before);
 }

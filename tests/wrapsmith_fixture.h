@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,15 +12,17 @@
 
 namespace testing_support {
 
-// A generator whose session points at the sample dictionary as SCOTT.
-inline std::unique_ptr<wrapsmith::TPackageWrapper> SampleWrapper() {
-  auto wrapper = std::make_unique<wrapsmith::TPackageWrapper>();
-  tarnkit::TTarnSession& session = *wrapper->Options->Session;
-  session.Server = SampleDictionary().string();
-  session.Username = "scott";
-  session.Password = "tiger";
-  return wrapper;
-}
+// A generator that reads the sample dictionary as SCOTT, with the session it reads
+// through (not connected yet).
+struct SampleGenerator {
+  SampleGenerator() {
+    session.Server = SampleDictionary().string();
+    session.Username = "scott";
+    session.Password = "tiger";
+  }
+  tarnkit::TTarnSession session;
+  wrapsmith::TPackageWrapper wrapper{session};
+};
 
 // The switches of the wizard's worked example: Win32, components, object and parameter
 // prefixes, underscores removed, capitalized identifiers, palette "Oracle Access".

@@ -29,9 +29,8 @@ class BadArgument : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Connects the options' session; false, with the reason printed, when that fails.
-bool Connect(TWrapperOptions& options, const ConnectionArgs& args, std::ostream& err) {
-  tarnkit::TTarnSession& session = *options.Session;
+// Connects the session; false, with the reason printed, when that fails.
+bool Connect(tarnkit::TTarnSession& session, const ConnectionArgs& args, std::ostream& err) {
   session.Server = args.dictionary;
   session.Username = args.user;
   session.Password = args.password;
@@ -162,16 +161,17 @@ void EndProgress(std::ostream& err) {
 // Unreadable subprograms are reported and left out; on a terminal each subprogram is
 // shown as it is read.
 void ReportOnTerminal(wrapsmith::TPackageWrapper& wrapper, std::ostream& err) {
-  wrapper.OnReadError = [&err](const wrapsmith::TWrappedProcedure& procedure, const std::string& message) {
+  wrapper.Callbacks.OnReadError = [&err](const wrapsmith::TWrappedProcedure& procedure, const std::string& message) {
     EndProgress(err);
     err << "wrapsmith: " << SubprogramName(procedure) << " left out: " << message << "\n";
   };
-  wrapper.OnWarning = [&err](const std::string& message) {
+  wrapper.Callbacks.OnWarning = [&err](const std::string& message) {
     EndProgress(err);
     err << "wrapsmith: warning: " << message << "\n";
   };
   if (&err != &std::cerr || !::isatty(STDERR_FILENO)) return;
-  wrapper.OnProgress = [&err](const wrapsmith::TWrappedProcedure& procedure, std::size_t index, std::size_t count) {
+  wrapper.Callbacks.OnProgress = [&err](const wrapsmith::TWrappedProcedure& procedure, std::size_t index,
+                                        std::size_t count) {
     err << "\r\033[K[" << index + 1 << "/" << count << "] " << SubprogramName(procedure) << std::flush;
     g_progress_shown = true;
   };
@@ -183,28 +183,28 @@ bool ImagesWanted(const TWrapperOptions& options) {
 
 int Generate(const GenerateArgs& args, wrapsmith::TPackageWrapper& wrapper, TerminalPrompter& prompter,
              std::ostream& out, std::ostream& err) {
-  TWrapperOptions& options = *wrapper.Options;
+  TWrapperOptions& options = wrapper.Options();
   CopyChoices(args, options);
   const std::string* images = ImagesWanted(options) ? &args.images_dir : nullptr;
   if (!wrapsmith::CheckTarget(options.Directory, args.unit, images, prompter)) {
     return prompter.Refused() ? kExitRefused : kExitBadArguments;
   }
-  if (!Connect(options, args.connection, err)) return kExitConnectFailed;
+  if (!Connect(wrapper.Session(), args.connection, err)) return kExitConnectFailed;
 
-  const TPackageCatalog catalog(options);
+  const TPackageCatalog catalog(wrapper.Session());
   const auto packages = catalog.Packages(args.connection.all_packages);
   std::vector<wrapsmith::PackageSelection> selection;
   for (const std::string& spec : args.packages) {
     selection.push_back(ResolveSpec(catalog, packages, spec, args.connection.all_packages));
   }
-  wrapsmith::BuildModel(options, selection);
+  wrapsmith::BuildModel(wrapper.Packages, selection);
 
   if (ImagesWanted(options)) {
     if (!wrapsmith::EnsureImageDir(options, "", prompter)) return kExitFailed;
     if (options.AllVersions && !wrapsmith::EnsureImageDir(options, "/Delphi8", prompter)) return kExitFailed;
   }
   ReportOnTerminal(wrapper, err);
-  options.UpdateTypeMaps();
+  wrapper.UpdateTypeMaps();
   wrapper.Generate();
   EndProgress(err);
   out << "Wrote " << wrapper.FileName << "\n";
@@ -214,10 +214,10 @@ int Generate(const GenerateArgs& args, wrapsmith::TPackageWrapper& wrapper, Term
 }  // namespace
 
 int RunList(const ConnectionArgs& args, std::ostream& out, std::ostream& err) {
-  wrapsmith::TPackageWrapper wrapper;
-  if (!Connect(*wrapper.Options, args, err)) return kExitConnectFailed;
+  tarnkit::TTarnSession session;
+  if (!Connect(session, args, err)) return kExitConnectFailed;
   try {
-    const TPackageCatalog catalog(*wrapper.Options);
+    const TPackageCatalog catalog(session);
     for (const CatalogPackage& package : catalog.Packages(args.all_packages)) {
       PrintPackage(catalog, package, args.all_packages, out);
     }
@@ -230,7 +230,8 @@ int RunList(const ConnectionArgs& args, std::ostream& out, std::ostream& err) {
 
 int RunGenerate(const GenerateArgs& args, std::ostream& out, std::ostream& err) {
   TerminalPrompter prompter("wrapsmith", args.force, out, err);
-  wrapsmith::TPackageWrapper wrapper;
+  tarnkit::TTarnSession session;
+  wrapsmith::TPackageWrapper wrapper(session);
   try {
     return Generate(args, wrapper, prompter, out, err);
   } catch (const BadArgument& e) {

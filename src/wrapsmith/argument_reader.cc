@@ -8,7 +8,6 @@
 #include "platform/tarnkit/tarn_query.h"
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/package_wrapper.h"
-#include "wrapsmith/wrapper_options.h"
 
 namespace wrapsmith {
 namespace {
@@ -23,10 +22,10 @@ ParamTypeCode Direction(const std::string& in_out) {
 }
 
 bool NeedsServiceContext(const TPlSqlTypeDef& record) {
-  const TWrapperOptions& options = *record.Options;
+  const TWrapperContext& context = *record.Parameters.Context;
   return std::any_of(record.Parameters.begin(), record.Parameters.end(), [&](const TParameter& m) {
     if (m.IsRecord()) return m.TypeDef->NeedsSvcCtx;
-    const std::uint8_t kind = options.FindDataType(m.FieldType).ObjectKind;
+    const std::uint8_t kind = context.FindDataType(m.FieldType).ObjectKind;
     return kind >= object_kind::Object && kind <= object_kind::BFile;
   });
 }
@@ -43,7 +42,7 @@ int NestingDepth(const TPlSqlTypeDef& def) {
 class ArgumentReader {
  public:
   ArgumentReader(TPackageWrapper& wrapper, tarnkit::TTarnQuery& query)
-      : wrapper_(wrapper), options_(*wrapper.Options), query_(query), user_(options_.NormalizedUserName()) {
+      : wrapper_(wrapper), context_(wrapper.Context), query_(query), user_(wrapper.NormalizedUserName()) {
     level_ = &query.FieldByName("data_level");
     argument_name_ = &query.FieldByName("argument_name");
     data_type_ = &query.FieldByName("data_type");
@@ -66,7 +65,7 @@ class ArgumentReader {
   void SetScalarType(TParameter& p, FieldTypeCode code, int precision, const TParameters& list);
 
   TPackageWrapper& wrapper_;
-  TWrapperOptions& options_;
+  const TWrapperContext& context_;
   tarnkit::TTarnQuery& query_;
   const TTarnField* level_;
   const TTarnField* argument_name_;
@@ -90,7 +89,7 @@ std::string ArgumentReader::QualifiedTypeName() {
   }
   if (name.empty()) return name;
   const std::string owner = type_owner_ ? type_owner_->AsString() : "";
-  if (!owner.empty() && (options_.AllPackages || owner != user_)) name = owner + "." + name;
+  if (!owner.empty() && (context_.Options.AllPackages || owner != user_)) name = owner + "." + name;
   return name;
 }
 
@@ -108,7 +107,7 @@ void ArgumentReader::ReadLevel(int level, TParameters& list) {
     const int length = static_cast<int>(data_length_->AsInteger());
     const int precision = static_cast<int>(data_precision_->AsInteger());
     const int scale = static_cast<int>(data_scale_->AsInteger());
-    const TPlSqlTypeMap& row = options_.FindPlSqlType(data_type);
+    const TPlSqlTypeMap& row = context_.FindPlSqlType(data_type);
     const int char_length =
         char_length_ ? static_cast<int>(char_length_->AsInteger()) : (row.National ? length / 2 : length);
     if (arg.empty() && level == 0 && in_out == "OUT") arg = "RESULT";
@@ -129,7 +128,7 @@ void ArgumentReader::ReadLevel(int level, TParameters& list) {
     }
     if (level == 0) p.ParamType = Direction(in_out);
     p.ArgumentName = arg;
-    if (p.ArgumentName.empty()) p.ArgumentName = options_.GetIdentifier("Param", &list.UsedNames, "");
+    if (p.ArgumentName.empty()) p.ArgumentName = context_.GetIdentifier("Param", &list.UsedNames, "");
     if (!p.IsRecord()) {
       SetScalarType(p, row.FieldType, precision, list);
       p.National = row.National;
@@ -159,7 +158,7 @@ void ArgumentReader::ReadTypeDef(int level, TParameter& p, std::uint8_t kind, st
   query_.Next();
   if (p.TypeDef) return;
 
-  TPlSqlTypeDef& def = *wrapper_.TypeDefs.emplace_back(std::make_unique<TPlSqlTypeDef>(kind, &options_));
+  TPlSqlTypeDef& def = *wrapper_.TypeDefs.emplace_back(std::make_unique<TPlSqlTypeDef>(kind, &wrapper_.Packages));
   p.TypeDef = &def;
   def.AssignName(type_name);
   reading_.push_back(&def);
@@ -178,8 +177,7 @@ void ArgumentReader::ReadTypeDef(int level, TParameter& p, std::uint8_t kind, st
 void ArgumentReader::CheckNesting(int level, int depth, const std::string& type_name) const {
   if (level + depth <= kMaxTypeNesting) return;
   const std::string& outermost = reading_.empty() ? type_name : reading_.front()->Name;
-  throw std::runtime_error("Type " + outermost + " nests deeper than " + std::to_string(kMaxTypeNesting) +
-                           " levels");
+  throw std::runtime_error("Type " + outermost + " nests deeper than " + std::to_string(kMaxTypeNesting) + " levels");
 }
 
 void ArgumentReader::SetScalarType(TParameter& p, FieldTypeCode code, int precision, const TParameters& list) {
@@ -190,7 +188,7 @@ void ArgumentReader::SetScalarType(TParameter& p, FieldTypeCode code, int precis
   }
   if (precision != 0) {
     if (code == ft::Number && precision <= 15) code = ft::Float;
-    if (code == ft::Float && precision < 10 && options_.UseIntegers) code = ft::Integer;
+    if (code == ft::Float && precision < 10 && context_.Options.UseIntegers) code = ft::Integer;
   }
   p.SetFieldType(code);
 }
@@ -201,14 +199,14 @@ struct ReaderSnapshot {
       : type_defs(wrapper.TypeDefs.size()),
         record_counter(wrapper.RecordTypeCounter),
         table_counter(wrapper.TableTypeCounter),
-        class_count(wrapper.Options->Packages->ClassCount),
-        class_names(wrapper.Options->Packages->ClassNames.Added().size()) {}
+        class_count(wrapper.Packages.ClassCount),
+        class_names(wrapper.Packages.ClassNames.Added().size()) {}
 
   void Restore(TPackageWrapper& wrapper) const {
     wrapper.TypeDefs.resize(type_defs);
     wrapper.RecordTypeCounter = record_counter;
     wrapper.TableTypeCounter = table_counter;
-    TWrappedPackages& packages = *wrapper.Options->Packages;
+    TWrappedPackages& packages = wrapper.Packages;
     packages.ClassCount = class_count;
     packages.ClassNames.TruncateTo(class_names);
   }
@@ -232,11 +230,10 @@ std::string ArgumentsSql(bool all_packages, int overload_no) {
 
 void ReadArguments(TPackageWrapper& wrapper, TWrappedProcedure& procedure) {
   rtl::Assert(procedure.Parameters.Count() == 0, "the argument list is empty before it is read");
-  const TWrapperOptions& options = *wrapper.Options;
   const ReaderSnapshot snapshot(wrapper);
   try {
-    tarnkit::TTarnQuery query(options.Session.get());
-    query.SetSQL(ArgumentsSql(options.AllPackages, procedure.OverloadNo));
+    tarnkit::TTarnQuery query(&wrapper.Session());
+    query.SetSQL(ArgumentsSql(wrapper.Options().AllPackages, procedure.OverloadNo));
     query.ParamByName("packagename").SetAsString(procedure.Collection->Package->Name);
     query.ParamByName("objectname").SetAsString(procedure.ProcName);
     if (procedure.OverloadNo > 0) query.ParamByName("overload").SetAsInteger(procedure.OverloadNo);

@@ -25,10 +25,10 @@ SubprogramRef ParseSubprogramText(std::string_view text) {
   return {std::string(text.substr(0, colon)), overload};
 }
 
-void BuildModel(TWrapperOptions& options, const std::vector<PackageSelection>& selection) {
-  options.Packages->Clear();
+void BuildModel(TWrappedPackages& packages, const std::vector<PackageSelection>& selection) {
+  packages.Clear();
   for (const PackageSelection& choice : selection) {
-    TWrappedPackage& package = options.Packages->Add();
+    TWrappedPackage& package = packages.Add();
     package.Name = choice.name;
     for (const std::string& text : choice.subprograms) {
       const SubprogramRef ref = ParseSubprogramText(text);
@@ -61,8 +61,8 @@ bool CheckTarget(const std::string& directory, const std::string& unit_name, con
     return false;
   }
   if (images_folder && fs::is_directory(directory + *images_folder, ec) &&
-      !prompter.AskYesNo(caption,
-                         FormatMessage(kMsgImageFolderExists, *images_folder) + "\r" + LoadMessage(kMsgOverwriteFiles))) {
+      !prompter.AskYesNo(
+          caption, FormatMessage(kMsgImageFolderExists, *images_folder) + "\r" + LoadMessage(kMsgOverwriteFiles))) {
     return false;
   }
   return true;

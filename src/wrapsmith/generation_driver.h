@@ -11,6 +11,7 @@ class Prompter;
 namespace wrapsmith {
 
 class TWrapperOptions;
+class TWrappedPackages;
 
 // The choice of one package: its model name (PACKAGE, or OWNER.PACKAGE with all
 // packages) and the texts of its chosen subprograms (GET_EMP, GET_EMP:2).
@@ -28,8 +29,8 @@ struct SubprogramRef {
 // whole with overload 0.
 SubprogramRef ParseSubprogramText(std::string_view text);
 
-// Empties the options' packages and adds the chosen packages and subprograms in order.
-void BuildModel(TWrapperOptions& options, const std::vector<PackageSelection>& selection);
+// Empties the model and adds the chosen packages and subprograms in order.
+void BuildModel(TWrappedPackages& packages, const std::vector<PackageSelection>& selection);
 
 // The folder text with a trailing separator.
 std::string WithTrailingSeparator(std::string_view folder);

@@ -8,13 +8,12 @@
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/package_wrapper.h"
 #include "wrapsmith/pascal_text.h"
-#include "wrapsmith/wrapper_options.h"
 
 namespace wrapsmith {
 
 std::string TPackageWrapper::FieldTypeText(std::uint8_t code) const {
-  if (code == ft::WideMemo && Options->AllVersions) return "{$IFDEF VER180}ftWideMemo{$ELSE}ftMemo{$ENDIF}";
-  if (code == ft::TimeStamp && Options->AllVersions) code = ft::TarnTimeStamp;
+  if (code == ft::WideMemo && Options().AllVersions) return "{$IFDEF VER180}ftWideMemo{$ELSE}ftMemo{$ENDIF}";
+  if (code == ft::TimeStamp && Options().AllVersions) code = ft::TarnTimeStamp;
   if (code < 100) return FieldTypeName(code);
   if (code <= ft::XML) return "TFieldType(" + FieldTypeName(code) + ")";
   return "TFieldType(" + std::to_string(code) + ")";
@@ -22,13 +21,13 @@ std::string TPackageWrapper::FieldTypeText(std::uint8_t code) const {
 
 bool TPackageWrapper::ReadProcedure(TWrappedProcedure& procedure) {
   CurrentProcedure = &procedure;
-  if (OnProgress) OnProgress(procedure, progress_index_, progress_count_);
+  if (Callbacks.OnProgress) Callbacks.OnProgress(procedure, progress_index_, progress_count_);
   ++progress_index_;
   try {
     ReadArguments(*this, procedure);
     return true;
   } catch (const std::exception& e) {
-    if (OnReadError) OnReadError(procedure, e.what());
+    if (Callbacks.OnReadError) Callbacks.OnReadError(procedure, e.what());
     return false;
   }
 }
@@ -45,8 +44,8 @@ TPackageWrapper::MethodText TPackageWrapper::BuildMethod(TWrappedProcedure& proc
   Indent = "  ";
   WriteParams("", procedure.Parameters);
 
-  MethodText method{&procedure, ResultType.empty() ? "procedure " : "function ", ParamsText, param_types_,
-                    ResultType, {}};
+  MethodText method{&procedure, ResultType.empty() ? "procedure " : "function ", ParamsText, param_types_, ResultType,
+                    {}};
   TLineList& body = method.body;
   if (!ParamVars.empty() || !procedure.LoopVarName.empty()) {
     body.Add("var");
@@ -93,7 +92,7 @@ void TPackageWrapper::WriteParam(TParameter& p) {
   if (Path.empty()) CurrentParamType = p.ParamType;
   std::string var_name;
   if (!p.IsRecord()) {
-    var_name = Options->GetIdentifier(expr + "_Param", &CurrentProcedure->Parameters.UsedNames, "");
+    var_name = Context.GetIdentifier(expr + "_Param", &CurrentProcedure->Parameters.UsedNames, "");
     ParamVars += (ParamVars.empty() ? "" : ", ") + var_name;
   }
   std::string suffix;
@@ -103,7 +102,7 @@ void TPackageWrapper::WriteParam(TParameter& p) {
   if (p.FieldType == ft::Cursor) {
     is_input = false;
     is_output = true;
-    if (Path.empty() && Options->UseDataSets && p.Name != "Result") {
+    if (Path.empty() && Options().UseDataSets && p.Name != "Result") {
       suffix = ".Cursor";
       type_text = "TTarnDataSet";
     }
@@ -131,8 +130,8 @@ void TPackageWrapper::WriteParam(TParameter& p) {
 void TPackageWrapper::WriteRecordParam(TParameter& p, const std::string& expr, const std::string& dir_text,
                                        bool is_input, bool is_output) {
   const TPlSqlTypeDef& def = *p.TypeDef;
-  BeforeExecLines.Add(Indent, "BeginRecordParam(", PascalString(p.ArgumentName), ", ", PascalString(def.Name),
-                      dir_text, ");");
+  BeforeExecLines.Add(Indent, "BeginRecordParam(", PascalString(p.ArgumentName), ", ", PascalString(def.Name), dir_text,
+                      ");");
   if (is_output && !is_input && Path.empty()) {
     // A pure OUT record is created by the method.
     AfterExecLines.Add("    ", expr, " := ", def.ClassName, ".Create", def.NeedsSvcCtx ? "(OCISvcCtx)" : "", ";");

@@ -4,15 +4,13 @@
 
 #include "platform/rtl/ascii.h"
 #include "platform/tarnkit/tarn_query.h"
-#include "wrapsmith/wrapper_options.h"
+#include "platform/tarnkit/tarn_session.h"
 
 namespace wrapsmith {
 
 bool CatalogPackage::Valid() const { return rtl::UpperCase(status) == "VALID"; }
 
-std::string CatalogPackage::QualifiedName(bool all_packages) const {
-  return all_packages ? schema + "." + name : name;
-}
+std::string CatalogPackage::QualifiedName(bool all_packages) const { return all_packages ? schema + "." + name : name; }
 
 std::string CatalogSubprogram::NodeText() const {
   return overload > 0 ? proc_name + ":" + std::to_string(overload) : proc_name;
@@ -40,7 +38,7 @@ std::string ArgumentTypesSql(bool all_packages, int overload) {
   return sql + "AND object_name = :objectname ORDER BY sequence";
 }
 
-bool IsSupported(const std::vector<ArgumentTypeRow>& rows, const TWrapperOptions& options) {
+bool IsSupported(const std::vector<ArgumentTypeRow>& rows, const TTypeMaps& type_maps) {
   constexpr int kNoSkip = std::numeric_limits<int>::max();
   bool check_element = false;
   bool in_compound = false;
@@ -56,7 +54,7 @@ bool IsSupported(const std::vector<ArgumentTypeRow>& rows, const TWrapperOptions
     skip_above = kNoSkip;
     const bool is_table = row.data_type == "PL/SQL TABLE";
     const bool is_record = row.data_type == "PL/SQL RECORD";
-    if (check_element && !options.FindPlSqlType(row.data_type).TableElementAllowed) return false;
+    if (check_element && !type_maps.FindPlSqlType(row.data_type).TableElementAllowed) return false;
     check_element = is_table;
     prev_level = row.level;
     in_compound = is_table || is_record;
@@ -65,12 +63,12 @@ bool IsSupported(const std::vector<ArgumentTypeRow>& rows, const TWrapperOptions
 }
 
 std::vector<CatalogPackage> TPackageCatalog::Packages(bool all_packages) const {
-  tarnkit::TTarnQuery query(options_.Session.get());
+  tarnkit::TTarnQuery query(&session_);
   query.SetSQL(PackageListSql(all_packages));
   query.Open();
   const tarnkit::TTarnField* owner = query.FindField("owner");
   std::vector<CatalogPackage> packages;
-  const std::string user = options_.NormalizedUserName();
+  const std::string user = session_.SchemaName();
   for (; !query.Eof(); query.Next()) {
     packages.push_back({owner ? owner->AsString() : user, query.FieldByName("object_name").AsString(),
                         query.FieldByName("status").AsString()});
@@ -79,7 +77,7 @@ std::vector<CatalogPackage> TPackageCatalog::Packages(bool all_packages) const {
 }
 
 std::vector<CatalogSubprogram> TPackageCatalog::Subprograms(const std::string& package, bool all_packages) const {
-  tarnkit::TTarnQuery query(options_.Session.get());
+  tarnkit::TTarnQuery query(&session_);
   query.SetSQL(SubprogramListSql(all_packages));
   query.ParamByName("packagename").SetAsString(package);
   std::vector<CatalogSubprogram> subs;
@@ -93,17 +91,17 @@ std::vector<CatalogSubprogram> TPackageCatalog::Subprograms(const std::string& p
 }
 
 bool TPackageCatalog::Supported(const std::string& package, const CatalogSubprogram& sub, bool all_packages) const {
-  tarnkit::TTarnQuery query(options_.Session.get());
+  tarnkit::TTarnQuery query(&session_);
   query.SetSQL(ArgumentTypesSql(all_packages, sub.overload));
   query.ParamByName("packagename").SetAsString(package);
   query.ParamByName("objectname").SetAsString(sub.proc_name);
   if (sub.overload > 0) query.ParamByName("overload").SetAsInteger(sub.overload);
   std::vector<ArgumentTypeRow> rows;
   for (query.Open(); !query.Eof(); query.Next()) {
-    rows.push_back({static_cast<int>(query.FieldByName("data_level").AsInteger()),
-                    query.FieldByName("data_type").AsString()});
+    rows.push_back(
+        {static_cast<int>(query.FieldByName("data_level").AsInteger()), query.FieldByName("data_type").AsString()});
   }
-  return IsSupported(rows, options_);
+  return IsSupported(rows, type_maps_);
 }
 
 }  // namespace wrapsmith

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
-namespace wrapsmith {
+#include "wrapsmith/type_maps.h"
 
-class TWrapperOptions;
+namespace tarnkit {
+class TTarnSession;
+}
+
+namespace wrapsmith {
 
 // The dictionary's list of packages and subprograms, and whether the generator can wrap
 // a subprogram: what the wizard's package tree shows, without the tree.
@@ -41,12 +45,12 @@ std::string ArgumentTypesSql(bool all_packages, int overload);
 
 // Whether the generator can wrap a subprogram with these argument rows (in sequence
 // order): only the element type of a PL/SQL table is judged.
-bool IsSupported(const std::vector<ArgumentTypeRow>& rows, const TWrapperOptions& options);
+bool IsSupported(const std::vector<ArgumentTypeRow>& rows, const TTypeMaps& type_maps);
 
 class TPackageCatalog {
  public:
-  // Queries run on the options' session, which must be connected.
-  explicit TPackageCatalog(TWrapperOptions& options) : options_(options) {}
+  // Queries run on the session, which must be connected; it is not owned.
+  explicit TPackageCatalog(tarnkit::TTarnSession& session) : session_(session) {}
 
   std::vector<CatalogPackage> Packages(bool all_packages) const;
   // `package` is the qualified name (SCHEMA.PACKAGE with all packages).
@@ -55,7 +59,8 @@ class TPackageCatalog {
  private:
   bool Supported(const std::string& package, const CatalogSubprogram& sub, bool all_packages) const;
 
-  TWrapperOptions& options_;
+  tarnkit::TTarnSession& session_;
+  TTypeMaps type_maps_;  // the element types a table may have do not depend on the switches
 };
 
 }  // namespace wrapsmith

@@ -2,7 +2,9 @@
 
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/assertion.h"
-#include "wrapsmith/wrapper_options.h"
+#include "platform/tarnkit/component_classes.h"
+#include "wrapsmith/identifier_utils.h"
+#include "wrapsmith/wrapper_context.h"
 
 namespace wrapsmith {
 
@@ -11,8 +13,9 @@ namespace wrapsmith {
 void TParameter::SetFieldType(FieldTypeCode code) {
   FieldType = code;
   if (IsRecord()) return;
-  const TDataTypeMap& row = Collection->Options->FindDataType(code);
-  if (Collection->Options->UseVariants && row.VariantCompatible) {
+  const TWrapperContext& context = *Collection->Context;
+  const TDataTypeMap& row = context.FindDataType(code);
+  if (context.Options.UseVariants && row.VariantCompatible) {
     DelphiType = "variant";
     AccessorName = "Value";
   } else {
@@ -34,12 +37,12 @@ TParameter& TParameter::TableElementParam() const {
 
 // --- TParameters
 
-TParameters::TParameters(TWrapperOptions* options, bool for_procedure, bool table_element)
-    : ForProcedure(for_procedure), Options(options), TableElement(table_element) {}
+TParameters::TParameters(const TWrapperContext* context, bool for_procedure, bool table_element)
+    : ForProcedure(for_procedure), Context(context), TableElement(table_element) {}
 
 void TParameters::UpdateNames() {
   UsedNames.Clear();
-  const std::string prefix = ForProcedure ? Options->ParameterPrefix : "";
+  const std::string prefix = ForProcedure ? Context->Options.ParameterPrefix : "";
   bool has_result = false;
   for (TParameter& p : *this) {
     // Only one argument can be the method's result: a function's OUT argument named
@@ -48,51 +51,53 @@ void TParameters::UpdateNames() {
       p.Name = "Result";
       has_result = true;
     } else {
-      p.Name = Options->GetIdentifier(p.ArgumentName, &UsedNames, prefix);
+      p.Name = Context->GetIdentifier(p.ArgumentName, &UsedNames, prefix);
     }
   }
 }
 
 // --- TPlSqlTypeDef
 
-TPlSqlTypeDef::TPlSqlTypeDef(std::uint8_t kind, TWrapperOptions* options)
-    : Kind(kind), Options(options), Parameters(options, false, kind == kTable) {}
+TPlSqlTypeDef::TPlSqlTypeDef(std::uint8_t kind, TWrappedPackages* packages)
+    : Kind(kind), Packages(packages), Parameters(packages->Context, false, kind == kTable) {}
 
 void TPlSqlTypeDef::AssignName(std::string name) {
   Name = std::move(name);
-  if (Kind == kRecord) ++Options->Packages->ClassCount;
-  ClassName = Options->GetClassIdentifier(Name);
+  if (Kind == kRecord) ++Packages->ClassCount;
+  ClassName = Packages->GetClassIdentifier(Name);
 }
 
 // --- TWrappedProcedure
 
 TWrappedProcedure::TWrappedProcedure(TWrappedProcedures* collection)
-    : Collection(collection), Parameters(collection->Options, true) {}
+    : Collection(collection), Parameters(collection->Context, true) {}
 
 const std::string& TWrappedProcedure::LoopVariableName() {
-  if (LoopVarName.empty()) LoopVarName = Collection->Options->GetPlainIdentifier("i", &Parameters.UsedNames);
+  if (LoopVarName.empty()) LoopVarName = Collection->Context->GetPlainIdentifier("i", &Parameters.UsedNames);
   return LoopVarName;
 }
 
-bool TWrappedProcedure::SharesName() const { return OverloadNo > 0 && Collection->Options->Overload && !Numbered; }
+bool TWrappedProcedure::SharesName() const {
+  return OverloadNo > 0 && Collection->Context->Options.Overload && !Numbered;
+}
 
 void TWrappedProcedure::TakeNumberedName() {
-  MethodName = Collection->Options->GetIdentifier(ProcName + std::to_string(OverloadNo), &Collection->MethodNames, "");
+  MethodName = Collection->Context->GetIdentifier(ProcName + std::to_string(OverloadNo), &Collection->MethodNames, "");
   Numbered = true;
 }
 
 // --- TWrappedProcedures
 
 TWrappedProcedures::TWrappedProcedures(TWrappedPackage* package)
-    : Options(package->Collection->Options), Package(package) {}
+    : Context(package->Collection->Context), Package(package) {}
 
 void TWrappedProcedures::UpdateNames() {
   MethodNames.Clear();
   for (TWrappedProcedure& proc : *this) {
     proc.Numbered = false;
-    const bool same_name = proc.OverloadNo > 0 && Options->Overload;
+    const bool same_name = proc.OverloadNo > 0 && Context->Options.Overload;
     if (proc.OverloadNo <= 0 || same_name) {
-      proc.MethodName = Options->GetIdentifier(proc.ProcName, same_name ? nullptr : &MethodNames, "");
+      proc.MethodName = Context->GetIdentifier(proc.ProcName, same_name ? nullptr : &MethodNames, "");
     } else {
       proc.TakeNumberedName();
     }
@@ -121,14 +126,26 @@ void TWrappedProcedures::SeparateOverloadGroups() {
 
 TWrappedPackage::TWrappedPackage(TWrappedPackages* collection) : Collection(collection), Procedures(this) {}
 
+TWrappedPackages::TWrappedPackages(const TWrapperContext* context) : Context(context) {
+  // The Tarnkit library registers its component classes in the process that loads it;
+  // generated class names must not hide them.
+  tarnkit::RegisterComponentClasses();
+}
+
 void TWrappedPackages::UpdateNames() {
   ClassNames.Clear();
   ClassCount = 0;
   for (TWrappedPackage& package : *this) {
-    package.ClassName = Options->GetClassIdentifier(package.Name);
+    package.ClassName = GetClassIdentifier(package.Name);
     ++ClassCount;
     package.Procedures.UpdateNames();
   }
+}
+
+std::string TWrappedPackages::GetClassIdentifier(std::string_view name) {
+  const TWrapperOptions& options = Context->Options;
+  return TIdentifierUtils::MakeIdentifier(name, options.IdentifierCase, true, options.ObjectPrefix, &ClassNames,
+                                          options.RemoveUnderscores);
 }
 
 }  // namespace wrapsmith

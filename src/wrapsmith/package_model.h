@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "wrapsmith/field_types.h"
@@ -11,7 +12,7 @@
 
 namespace wrapsmith {
 
-class TWrapperOptions;
+class TWrapperContext;
 class TParameters;
 class TWrappedPackages;
 class TWrappedProcedures;
@@ -40,7 +41,11 @@ class TOwnedCollection {
     Item& operator*() const { return **it_; }
     Item* operator->() const { return it_->get(); }
     Iterator& operator++() { return ++it_, *this; }
-    Iterator operator++(int) { Iterator old = *this; ++it_; return old; }
+    Iterator operator++(int) {
+      Iterator old = *this;
+      ++it_;
+      return old;
+    }
     bool operator==(const Iterator& other) const { return it_ == other.it_; }
 
    private:
@@ -88,10 +93,10 @@ class TParameter {
 
 class TParameters : public TOwnedCollection<TParameter> {
  public:
-  TParameters(TWrapperOptions* options, bool for_procedure, bool table_element = false);
+  TParameters(const TWrapperContext* context, bool for_procedure, bool table_element = false);
 
   bool ForProcedure;
-  TWrapperOptions* Options;  // not owned
+  const TWrapperContext* Context;  // not owned
   bool TableElement;
   TUsedNames UsedNames{&ParameterScopeNames()};
 
@@ -111,14 +116,15 @@ class TPlSqlTypeDef {
   static constexpr std::uint8_t kTable = 1;
   static constexpr std::uint8_t kRecord = 2;
 
-  TPlSqlTypeDef(std::uint8_t kind, TWrapperOptions* options);
+  // `packages` is the model whose class names the type's class name joins.
+  TPlSqlTypeDef(std::uint8_t kind, TWrappedPackages* packages);
 
   bool Generated = false;
   bool NeedsSvcCtx = false;
   int NestingDepth = 1;  // levels from this type down to its innermost member type
   std::uint8_t Kind;
   std::string Name;
-  TWrapperOptions* Options;  // not owned
+  TWrappedPackages* Packages;  // not owned
   std::string ClassName;
   TParameters Parameters;
 
@@ -155,8 +161,8 @@ class TWrappedProcedures : public TOwnedCollection<TWrappedProcedure> {
   explicit TWrappedProcedures(TWrappedPackage* package);
 
   TUsedNames MethodNames{&MethodScopeNames()};
-  TWrapperOptions* Options;  // not owned
-  TWrappedPackage* Package;  // not owned: the owner
+  const TWrapperContext* Context;  // not owned
+  TWrappedPackage* Package;        // not owned: the owner
 
   TWrappedProcedure& Add() { return Append(std::make_unique<TWrappedProcedure>(this)); }
   void UpdateNames();
@@ -175,16 +181,20 @@ class TWrappedPackage {
   TWrappedProcedures Procedures;
 };
 
+// The packages of one run: the model's root, and the scope of the unit's class names.
 class TWrappedPackages : public TOwnedCollection<TWrappedPackage> {
  public:
-  explicit TWrappedPackages(TWrapperOptions* options) : Options(options) {}
+  explicit TWrappedPackages(const TWrapperContext* context);
 
   TUsedNames ClassNames;
-  TWrapperOptions* Options;  // not owned
+  const TWrapperContext* Context;  // not owned
   int ClassCount = 0;
 
   TWrappedPackage& Add() { return Append(std::make_unique<TWrappedPackage>(this)); }
   void UpdateNames();
+  // A class identifier for `name`, with the object prefix, that neither another class
+  // of the unit nor a registered class has; recorded in ClassNames.
+  std::string GetClassIdentifier(std::string_view name);
 };
 
 }  // namespace wrapsmith

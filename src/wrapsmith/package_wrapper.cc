@@ -9,7 +9,6 @@
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/pascal_text.h"
 #include "wrapsmith/resource_writer.h"
-#include "wrapsmith/wrapper_options.h"
 
 namespace wrapsmith {
 namespace {
@@ -37,16 +36,24 @@ class DictionarySnapshot {
 
 }  // namespace
 
-TPackageWrapper::TPackageWrapper() : Options(std::make_unique<TWrapperOptions>(this)) {}
+TPackageWrapper::TPackageWrapper(tarnkit::TTarnSession& session) : session_(session) {}
 
 TPackageWrapper::~TPackageWrapper() = default;
 
+std::string TPackageWrapper::NormalizedUserName() const { return session_.SchemaName(); }
+
+void TPackageWrapper::UpdateTypeMaps() {
+  session_.Connect();
+  Context.RebuildTypeMaps();
+  Packages.UpdateNames();
+}
+
 bool TPackageWrapper::Generate() {
-  rtl::Assert(Options->Packages->Count() > 0, "a generation run has at least one package");
+  rtl::Assert(Packages.Count() > 0, "a generation run has at least one package");
   ResetRun();
   {
-    const DictionarySnapshot snapshot(*Options->Session);
-    for (TWrappedPackage& package : *Options->Packages) WritePackageClass(package);
+    const DictionarySnapshot snapshot(session_);
+    for (TWrappedPackage& package : Packages) WritePackageClass(package);
   }
   unit_pieces_ = BuildUnit();
   std::vector<std::string> converted;  // only pieces that are not plain ASCII need converting
@@ -70,10 +77,10 @@ void TPackageWrapper::ResetRun() {
   impl_header_def_ = nullptr;
   progress_index_ = 0;
   progress_count_ = 0;
-  for (const TWrappedPackage& package : *Options->Packages) progress_count_ += package.Procedures.Count();
+  for (const TWrappedPackage& package : Packages) progress_count_ += package.Procedures.Count();
   RecordTypeCounter = 0;
   TableTypeCounter = 0;
-  FileName = Options->Directory + Options->UnitName + ".pas";
+  FileName = Options().Directory + Options().UnitName + ".pas";
   InterfaceLines.Clear();
   ImplementationLines.Clear();
   ResourceLines.Clear();
@@ -102,9 +109,8 @@ void TPackageWrapper::WritePackageClass(TWrappedPackage& package) {
   const std::string& name = package.ClassName;
   Append(InterfaceLines, {"  " + name + " = class(TCustomTarnPackage)", "  public",
                           "    constructor Create(AOwner: TComponent); override;"});
-  Append(ImplementationLines, {"{ " + name + " }", "", "constructor " + name + ".Create(AOwner: TComponent);",
-                               "begin", "  inherited;", "", "  PackageName := " + PascalString(package.Name) + ";",
-                               "end;", ""});
+  Append(ImplementationLines, {"{ " + name + " }", "", "constructor " + name + ".Create(AOwner: TComponent);", "begin",
+                               "  inherited;", "", "  PackageName := " + PascalString(package.Name) + ";", "end;", ""});
   std::vector<MethodText> methods;
   for (TWrappedProcedure& procedure : package.Procedures) {
     if (ReadProcedure(procedure)) methods.push_back(BuildMethod(procedure));
@@ -116,13 +122,14 @@ void TPackageWrapper::WritePackageClass(TWrappedPackage& package) {
 
 // The palette bitmaps, resource files and the directives that include them.
 void TPackageWrapper::WriteResources() {
-  TResourceWriter(*Options, ResourceLines, ToolsFolder.empty() ? os::ExecutableFolder() : ToolsFolder, OnWarning)
+  TResourceWriter(Options(), Packages, ResourceLines, ToolsFolder.empty() ? os::ExecutableFolder() : ToolsFolder,
+                  Callbacks.OnWarning)
       .WriteResources();
 }
 
 std::vector<std::string> TPackageWrapper::BuildUnit() {
-  const TWrapperOptions& options = *Options;
-  Lines head = UnitHeaderComment(options);
+  const TWrapperOptions& options = Options();
+  Lines head = UnitHeaderComment(options, Packages);
   Append(head, {"unit " + options.UnitName + ";", "", "interface", ""});
   Append(head, UsesClause(options));
   head.push_back("type");
@@ -130,7 +137,7 @@ std::vector<std::string> TPackageWrapper::BuildUnit() {
   if (options.GenerateComponents && options.GenerateResFiles) WriteResources();
   if (options.GenerateComponents) {
     Append(InterfaceLines, RegisterDeclaration());
-    Append(ImplementationLines, RegisterBody(options));
+    Append(ImplementationLines, RegisterBody(options, Packages));
   }
   std::vector<std::string> pieces;
   pieces.push_back(JoinLines(head));

@@ -1,32 +1,34 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "wrapsmith/generation_callbacks.h"
+#include "wrapsmith/package_model.h"
 #include "wrapsmith/unit_text.h"
+#include "wrapsmith/wrapper_context.h"
+
+namespace tarnkit {
+class TTarnSession;
+}
 
 namespace wrapsmith {
 
-class TWrapperOptions;
-class TWrappedPackage;
-class TWrappedProcedure;
-class TPlSqlTypeDef;
-class TParameter;
-class TParameters;
-
-// Turns the package model, under its options, into one Delphi unit written as
-// Directory + UnitName + ".pas".
+// Turns the package model, under the options of its context, into one Delphi unit
+// written as Directory + UnitName + ".pas", reading the subprograms' arguments through
+// the session.
 class TPackageWrapper {
  public:
-  TPackageWrapper();
+  // `session` is not owned; it is connected by UpdateTypeMaps.
+  explicit TPackageWrapper(tarnkit::TTarnSession& session);
   ~TPackageWrapper();
   TPackageWrapper(const TPackageWrapper&) = delete;
   TPackageWrapper& operator=(const TPackageWrapper&) = delete;
 
-  std::unique_ptr<TWrapperOptions> Options;
+  TWrapperContext Context;
+  TWrappedPackages Packages{&Context};
   TLineList InterfaceLines;
   TLineList ImplementationLines;
   TLineList ResourceLines;
@@ -45,21 +47,26 @@ class TPackageWrapper {
   TLineList AfterExecLines;
   std::string FileName;
 
-  // Writes the unit file; true once it is written. Options must hold the run's choices
-  // and at least one package, with UpdateTypeMaps run after they were set. Errors other
-  // than a subprogram's unreadable arguments propagate, and the previous file stays.
-  bool Generate();
-
-  // Told of each subprogram whose arguments cannot be read; the subprogram is left out
-  // and the run goes on.
-  std::function<void(const TWrappedProcedure&, const std::string& message)> OnReadError;
-  // Told of a resource file that the resource compiler did not produce.
-  std::function<void(const std::string& message)> OnWarning;
+  GenerationCallbacks Callbacks;
   // The folder of the resource compiler, ending with a separator; empty: the folder of
   // the running executable.
   std::string ToolsFolder;
-  // Told before each subprogram is read: its position in the run and the run's count.
-  std::function<void(const TWrappedProcedure&, std::size_t index, std::size_t count)> OnProgress;
+
+  TWrapperOptions& Options() { return Context.Options; }
+  const TWrapperOptions& Options() const { return Context.Options; }
+  tarnkit::TTarnSession& Session() const { return session_; }
+  // The session's user name as the dictionary spells the schema.
+  std::string NormalizedUserName() const;
+
+  // Connects the session, rebuilds both type tables from the options and renames the
+  // model. A failed connect propagates and leaves the tables as they were.
+  void UpdateTypeMaps();
+
+  // Writes the unit file; true once it is written. The options must hold the run's
+  // choices, the model at least one package, and UpdateTypeMaps must have run after
+  // they were set. Errors other than a subprogram's unreadable arguments propagate,
+  // and the previous file stays.
+  bool Generate();
 
   // The unit's whole text as the last Generate built it (UTF-8, CRLF line ends).
   std::string UnitText() const;
@@ -89,8 +96,8 @@ class TPackageWrapper {
   void WriteParam(TParameter& p);
   void WriteRecordParam(TParameter& p, const std::string& expr, const std::string& dir_text, bool is_input,
                         bool is_output);
-  void WriteValueParam(TParameter& p, const std::string& expr, const std::string& var_name,
-                       const std::string& dir_text, const std::string& suffix, bool is_input, bool is_output);
+  void WriteValueParam(TParameter& p, const std::string& expr, const std::string& var_name, const std::string& dir_text,
+                       const std::string& suffix, bool is_input, bool is_output);
   void AddFormalParameter(const std::string& expr, const std::string& type_text, const std::string& suffix,
                           bool is_input, bool is_output);
   TLineList TypeDeclarations();
@@ -100,6 +107,7 @@ class TPackageWrapper {
   void WriteResources();
   std::vector<std::string> BuildUnit();
 
+  tarnkit::TTarnSession& session_;
   std::string param_types_;
   const TPlSqlTypeDef* impl_header_def_ = nullptr;  // the type whose methods are being added
   std::size_t progress_index_ = 0;

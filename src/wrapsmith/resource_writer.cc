@@ -63,9 +63,13 @@ std::string ResourceCompilerCommand(const std::string& tools_folder, const std::
   return "\"" + tools_folder + "brcc32.exe \" -r \"" + base + ".rc\" -fo\"" + base + ".res\"";
 }
 
-TResourceWriter::TResourceWriter(const TWrapperOptions& options, TLineList& resource_lines, std::string tools_folder,
-                                 Warn warn)
-    : options_(options), lines_(resource_lines), tools_folder_(std::move(tools_folder)), warn_(std::move(warn)) {}
+TResourceWriter::TResourceWriter(const TWrapperOptions& options, const TWrappedPackages& packages,
+                                 TLineList& resource_lines, std::string tools_folder, Warn warn)
+    : options_(options),
+      packages_(packages),
+      lines_(resource_lines),
+      tools_folder_(std::move(tools_folder)),
+      warn_(std::move(warn)) {}
 
 TResourceWriter::~TResourceWriter() = default;
 
@@ -117,7 +121,7 @@ void TResourceWriter::WriteResources() {
 
 void TResourceWriter::WriteClrBitmaps(bool current) {
   if (options_.AllVersions) OpenBlock(current ? "{$IFDEF VER180}" : "{$ELSE}");
-  for (const TWrappedPackage& package : *options_.Packages) {
+  for (const TWrappedPackage& package : packages_) {
     for (int i = 0; i < (current ? 3 : 1); ++i) {
       const int size = current ? i : 1;
       rtl::WriteFileAtomic(BitmapFileName(size, package.ClassName, !current, false),
@@ -129,7 +133,7 @@ void TResourceWriter::WriteClrBitmaps(bool current) {
 }
 
 void TResourceWriter::WriteWin32Resources() {
-  for (const TWrappedPackage& package : *options_.Packages) {
+  for (const TWrappedPackage& package : packages_) {
     for (int i = 0; i < 3; ++i) {
       rtl::WriteFileAtomic(TempBitmapFileName(i, false, package.ClassName), bitmaps_[static_cast<std::size_t>(i)]);
     }
@@ -153,7 +157,7 @@ void TResourceWriter::WriteWin32Resources() {
 
 Lines TResourceWriter::ResourceScript(bool for_ver170, bool single24, bool all_sizes) const {
   Lines script;
-  for (const TWrappedPackage& package : *options_.Packages) {
+  for (const TWrappedPackage& package : packages_) {
     for (int i = 0; i < 3; ++i) {
       if (!IncludeSize(i, for_ver170, single24, all_sizes)) continue;
       script.push_back(PaletteBitmapName(all_sizes ? i : 1, true, package.ClassName) + " BITMAP \"" +

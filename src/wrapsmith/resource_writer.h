@@ -15,6 +15,7 @@ class TPrivateTempFolder;
 namespace wrapsmith {
 
 class TWrapperOptions;
+class TWrappedPackages;
 
 // ClassName (or "TTarnUserPackage" when empty) with "16", nothing or "32" for size
 // index 0, 1 or 2, upper-cased when asked.
@@ -35,7 +36,8 @@ class TResourceWriter {
 
   // `tools_folder` holds the resource compiler and ends with a separator; `warn` hears
   // of resource files that the compiler did not produce.
-  TResourceWriter(const TWrapperOptions& options, TLineList& resource_lines, std::string tools_folder, Warn warn);
+  TResourceWriter(const TWrapperOptions& options, const TWrappedPackages& packages, TLineList& resource_lines,
+                  std::string tools_folder, Warn warn);
   ~TResourceWriter();
 
   void WriteResources();
@@ -59,11 +61,12 @@ class TResourceWriter {
   const os::TPrivateTempFolder& TempFolder() const;
 
   const TWrapperOptions& options_;
+  const TWrappedPackages& packages_;
   TLineList& lines_;
   std::string tools_folder_;
   Warn warn_;
   std::string indent_;
-  std::array<std::string, 3> bitmaps_;  // BMP files of the 16, 24 and 32 pixel images
+  std::array<std::string, 3> bitmaps_;                    // BMP files of the 16, 24 and 32 pixel images
   mutable std::unique_ptr<os::TPrivateTempFolder> temp_;  // made on first use
 };
 

@@ -4,7 +4,7 @@
 #include "platform/rtl/assertion.h"
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/package_wrapper.h"
-#include "wrapsmith/wrapper_options.h"
+#include "wrapsmith/wrapper_context.h"
 
 namespace wrapsmith {
 namespace {
@@ -17,8 +17,8 @@ struct RecordParts {
   std::string ctor_body, dtor_body, svc_ctx_body, assign_body;
 };
 
-std::uint8_t MemberKind(const TParameter& m, const TWrapperOptions& options) {
-  return m.IsRecord() ? 1 : options.FindDataType(m.FieldType).ObjectKind;
+std::uint8_t MemberKind(const TParameter& m, const TWrapperContext& context) {
+  return m.IsRecord() ? 1 : context.FindDataType(m.FieldType).ObjectKind;
 }
 
 // The argument of an object member's constructor, and the line that sets a LOB's type.
@@ -80,22 +80,22 @@ std::string TPackageWrapper::RecordBody(TPlSqlTypeDef& def) {
   for (TParameter& m : def.Parameters) {
     const std::string type = m.DelphiTypeName();
     parts.assign_body += "    " + m.Name + " := " + cls + "(Source)." + m.Name + ";" + kEol;
-    const std::uint8_t kind = MemberKind(m, *Options);
+    const std::uint8_t kind = MemberKind(m, Context);
     if (kind == 0) {
       parts.public_fields += "    " + m.Name + ": " + type + ";" + kEol;
       continue;
     }
-    const std::string field = Options->GetPlainIdentifier("F" + m.Name, &def.Parameters.UsedNames);
-    const std::string setter = Options->GetPlainIdentifier("Set" + m.Name, &def.Parameters.UsedNames);
+    const std::string field = Context.GetPlainIdentifier("F" + m.Name, &def.Parameters.UsedNames);
+    const std::string setter = Context.GetPlainIdentifier("Set" + m.Name, &def.Parameters.UsedNames);
     parts.properties += "    property " + m.Name + ": " + type + " read " + field + " write " + setter + ";" + kEol;
     parts.private_fields += "    " + field + ": " + type + ";" + kEol;
     const std::string setter_decl = setter + "(const Value: " + type + ");" + kEol;
     parts.private_methods += "    procedure " + setter_decl;
-    AddImpl(def, "procedure " + cls + "." + setter_decl + "begin" + kEol + "  KeepReferences(" + field +
-                     ", Value);" + kEol + "  " + field + " := Value;" + kEol + "end;");
+    AddImpl(def, "procedure " + cls + "." + setter_decl + "begin" + kEol + "  KeepReferences(" + field + ", Value);" +
+                     kEol + "  " + field + " := Value;" + kEol + "end;");
     const auto [arg, lob_line] = CreateArgument(m, kind);
-    const bool needs_ctx = (kind >= object_kind::Object && kind <= object_kind::BFile) ||
-                           (m.IsRecord() && m.TypeDef->NeedsSvcCtx);
+    const bool needs_ctx =
+        (kind >= object_kind::Object && kind <= object_kind::BFile) || (m.IsRecord() && m.TypeDef->NeedsSvcCtx);
     if (needs_ctx) {
       parts.svc_ctx_body += "  if " + m.Name + " <> nil then" + kEol + "    " + m.Name + ".OCISvcCtx := Value;" + kEol;
     }
@@ -108,11 +108,10 @@ std::string TPackageWrapper::RecordBody(TPlSqlTypeDef& def) {
     const bool with_ctx = !parts.svc_ctx_body.empty();
     const std::string ctor_head = std::string("Create") + (with_ctx ? "(ASvcCtx: pOCISvcCtx = nil)" : "") + ";";
     parts.public_fields += "    constructor " + ctor_head + kEol + "    destructor Destroy; override;" + kEol;
-    AddImpl(def, "constructor " + cls + "." + ctor_head + kEol + "begin" + kEol + "  inherited Create;" + kEol +
-                     kEol + parts.ctor_body + (with_ctx ? std::string("  OCISvcCtx := ASvcCtx;") + kEol : "") +
-                     "end;");
-    AddImpl(def, "destructor " + cls + ".Destroy;" + kEol + "begin" + kEol + parts.dtor_body + kEol +
-                     "  inherited;" + kEol + "end;");
+    AddImpl(def, "constructor " + cls + "." + ctor_head + kEol + "begin" + kEol + "  inherited Create;" + kEol + kEol +
+                     parts.ctor_body + (with_ctx ? std::string("  OCISvcCtx := ASvcCtx;") + kEol : "") + "end;");
+    AddImpl(def, "destructor " + cls + ".Destroy;" + kEol + "begin" + kEol + parts.dtor_body + kEol + "  inherited;" +
+                     kEol + "end;");
     if (with_ctx) {
       parts.protected_part += std::string("    procedure SetOCISvcCtx(const Value: pOCISvcCtx); override;") + kEol;
       AddImpl(def, "procedure " + cls + ".SetOCISvcCtx(const Value: pOCISvcCtx);" + kEol + "begin" + kEol +

@@ -7,6 +7,7 @@
 namespace wrapsmith {
 
 class TWrapperOptions;
+class TWrappedPackages;
 
 using Lines = std::vector<std::string>;
 
@@ -50,14 +51,14 @@ class TLineList {
 
 // The comment at the head of the unit, from its leading empty line to the empty line
 // before "unit".
-Lines UnitHeaderComment(const TWrapperOptions& options);
+Lines UnitHeaderComment(const TWrapperOptions& options, const TWrappedPackages& packages);
 // "// contains wrapper class..." and, for several packages, the lines of their names.
-Lines PackageListLines(const TWrapperOptions& options);
+Lines PackageListLines(const TWrappedPackages& packages);
 // The uses clause and the empty line after it.
 Lines UsesClause(const TWrapperOptions& options);
 // The Register procedure: its declaration lines and its body lines.
 Lines RegisterDeclaration();
-Lines RegisterBody(const TWrapperOptions& options);
+Lines RegisterBody(const TWrapperOptions& options, const TWrappedPackages& packages);
 
 // Joins lines with a carriage return and line feed after every line.
 std::string JoinLines(const Lines& lines);

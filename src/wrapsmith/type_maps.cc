@@ -1,47 +1,28 @@
-#include "wrapsmith/wrapper_options.h"
+#include "wrapsmith/type_maps.h"
 
-#include "platform/tarnkit/component_classes.h"
-#include "platform/tarnkit/tarn_session.h"
-#include "wrapsmith/identifier_utils.h"
-#include "wrapsmith/package_model.h"
+#include "wrapsmith/wrapper_options.h"
 
 namespace wrapsmith {
 
-TWrapperOptions::TWrapperOptions(TPackageWrapper* wrapper)
-    : Packages(std::make_unique<TWrappedPackages>(this)),
-      Session(std::make_unique<tarnkit::TTarnSession>()),
-      Wrapper(wrapper) {
-  // The Tarnkit library registers its component classes in the process that loads it;
-  // generated class names must not hide them.
-  tarnkit::RegisterComponentClasses();
-  Session->LoginPrompt = false;
-  UpdateTypeMaps();
+TTypeMaps::TTypeMaps() { BuildPlSqlTypeMap(TWrapperOptions{}); }
+
+void TTypeMaps::Rebuild(const TWrapperOptions& options) {
+  BuildDataTypeMap(options);
+  BuildPlSqlTypeMap(options);
 }
 
-TWrapperOptions::~TWrapperOptions() = default;
-
-void TWrapperOptions::UpdateTypeMaps() {
-  const bool first_call = PlSqlTypeMap.empty();
-  if (!first_call) {
-    Session->Connect();
-    BuildDataTypeMap();
-  }
-  BuildPlSqlTypeMap();
-  if (!first_call) Packages->UpdateNames();
-}
-
-void TWrapperOptions::AddDataType(FieldTypeCode code, std::string type_name, std::uint8_t object_kind, bool variant,
-                                  std::string accessor) {
+void TTypeMaps::AddDataType(FieldTypeCode code, std::string type_name, std::uint8_t object_kind, bool variant,
+                            std::string accessor) {
   DataTypeMap.push_back({code, std::move(type_name), std::move(accessor), variant, object_kind});
 }
 
-void TWrapperOptions::AddDataTypeAlias(FieldTypeCode code, FieldTypeCode from) {
+void TTypeMaps::AddDataTypeAlias(FieldTypeCode code, FieldTypeCode from) {
   TDataTypeMap row = FindDataType(from);
   row.FieldType = code;
   DataTypeMap.push_back(std::move(row));
 }
 
-void TWrapperOptions::BuildDataTypeMap() {
+void TTypeMaps::BuildDataTypeMap(const TWrapperOptions& options) {
   namespace ok = object_kind;
   DataTypeMap.clear();
   AddDataType(ft::Unknown, "string", ok::Plain, true, "AsString");
@@ -73,31 +54,31 @@ void TWrapperOptions::BuildDataTypeMap() {
   AddDataTypeAlias(ft::WideMemo, ft::WideString);
   AddDataTypeAlias(ft::Bytes, ft::String);
   AddDataTypeAlias(ft::VarBytes, ft::String);
-  if (UseNumbers) {
+  if (options.UseNumbers) {
     AddDataType(ft::BCD, "TBcd", ok::Plain, false, "AsBCD");
     AddDataType(ft::Number, "TTarnNumber", ok::Number, false, "AsNumber");
   } else {
     AddDataType(ft::BCD, "Currency", ok::Plain, true, "AsCurrency");
     AddDataTypeAlias(ft::Number, ft::Float);
   }
-  if (UseTimeStamps) {
+  if (options.UseTimeStamps) {
     AddDataType(ft::TimeStamp, "TTarnTimeStamp", ok::TimeStamp, false, "AsTimeStamp");
   } else {
     AddDataTypeAlias(ft::TimeStamp, ft::DateTime);
   }
-  const FieldTypeCode stamp_base = UseTimeStamps ? ft::TimeStamp : ft::DateTime;
+  const FieldTypeCode stamp_base = options.UseTimeStamps ? ft::TimeStamp : ft::DateTime;
   AddDataTypeAlias(ft::TimeStampTZ, stamp_base);
   AddDataTypeAlias(ft::TimeStampLTZ, stamp_base);
 }
 
-void TWrapperOptions::BuildPlSqlTypeMap() {
-  auto string_type = [this](bool fixed) {
-    if (UseUnicode) return fixed ? ft::FixedWideChar : ft::WideString;
+void TTypeMaps::BuildPlSqlTypeMap(const TWrapperOptions& options) {
+  auto string_type = [&options](bool fixed) {
+    if (options.UseUnicode) return fixed ? ft::FixedWideChar : ft::WideString;
     return fixed ? ft::FixedChar : ft::String;
   };
-  const FieldTypeCode number_type = UseNumbers ? ft::Number : ft::Float;
-  const FieldTypeCode integer_type = UseIntegers ? ft::Integer : number_type;
-  auto date_time_type = [this](FieldTypeCode t) { return UseTimeStamps ? t : ft::DateTime; };
+  const FieldTypeCode number_type = options.UseNumbers ? ft::Number : ft::Float;
+  const FieldTypeCode integer_type = options.UseIntegers ? ft::Integer : number_type;
+  auto date_time_type = [&options](FieldTypeCode t) { return options.UseTimeStamps ? t : ft::DateTime; };
 
   PlSqlTypeMap = {
       {"PL/SQL RECORD", ft::Unknown, false, false},
@@ -136,7 +117,7 @@ void TWrapperOptions::BuildPlSqlTypeMap() {
   };
 }
 
-const TDataTypeMap& TWrapperOptions::FindDataType(FieldTypeCode field_type) const {
+const TDataTypeMap& TTypeMaps::FindDataType(FieldTypeCode field_type) const {
   static const TDataTypeMap kNone;
   for (const auto& row : DataTypeMap) {
     if (row.FieldType == field_type) return row;
@@ -144,27 +125,11 @@ const TDataTypeMap& TWrapperOptions::FindDataType(FieldTypeCode field_type) cons
   return DataTypeMap.empty() ? kNone : DataTypeMap.front();
 }
 
-const TPlSqlTypeMap& TWrapperOptions::FindPlSqlType(std::string_view name) const {
+const TPlSqlTypeMap& TTypeMaps::FindPlSqlType(std::string_view name) const {
   for (const auto& row : PlSqlTypeMap) {
     if (row.PlSqlName == name) return row;
   }
   return PlSqlTypeMap.front();
-}
-
-std::string TWrapperOptions::NormalizedUserName() const { return Session->SchemaName(); }
-
-std::string TWrapperOptions::GetIdentifier(std::string_view name, TUsedNames* used_names,
-                                           std::string_view prefix) const {
-  return TIdentifierUtils::MakeIdentifier(name, IdentifierCase, false, prefix, used_names, RemoveUnderscores);
-}
-
-std::string TWrapperOptions::GetClassIdentifier(std::string_view name) const {
-  return TIdentifierUtils::MakeIdentifier(name, IdentifierCase, true, ObjectPrefix, &Packages->ClassNames,
-                                          RemoveUnderscores);
-}
-
-std::string TWrapperOptions::GetPlainIdentifier(std::string_view name, TUsedNames* used_names) const {
-  return TIdentifierUtils::MakeIdentifier(name, kCaseUnchanged, false, "", used_names, false);
 }
 
 }  // namespace wrapsmith
