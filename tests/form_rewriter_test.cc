@@ -22,7 +22,7 @@ class FormRewriterTest : public testing::Test, protected testing_support::Replac
 // A database component on one form and a dataset naming its alias on another: the
 // dataset's session becomes that component, which is itself rebuilt as a session.
 TEST_F(FormRewriterTest, ProjectRunLinksDatasetsToTheDatabaseOfAnotherForm) {
-  ProjectMode("Inventory.dpr", "Main.pas\r\nDataMod.pas\r\n");
+  ProjectMode("Inventory.dpr", {"Main.pas", "DataMod.pas"});
   ASSERT_TRUE(replacer.Run());
   EXPECT_THAT(ReadTextFile(app / "Main.dfm"), HasSubstr("    object StockQuery: TTarnQuery\r\n"
                                                         "    Session = InventoryData.StockDatabase\r\n"
@@ -92,7 +92,7 @@ TEST_F(FormRewriterTest, UnreadableFormsStopTheRunUnlessSkipped) {
   }
   EXPECT_EQ(Files(), before);
   // A project run meets it first in the scan for database names.
-  ProjectMode("Inventory.dpr", "Main.pas\r\n");
+  ProjectMode("Inventory.dpr", {"Main.pas"});
   EXPECT_THROW(
       try { replacer.Run(); } catch (const EReplaceError& e) {
         EXPECT_THAT(e.what(), HasSubstr("Cannot read form file '" + (app / "Main.dfm").string() + "'"));
@@ -101,7 +101,7 @@ TEST_F(FormRewriterTest, UnreadableFormsStopTheRunUnlessSkipped) {
       EReplaceError);
   EXPECT_EQ(Files(), before);
 
-  replacer.SkipUnreadableForms = true;
+  options.SkipUnreadableForms = true;
   ASSERT_TRUE(replacer.Run());
   EXPECT_THAT(Log(), HasSubstr("Skipped unreadable form: " + (app / "Main.dfm").string()));
   EXPECT_EQ(Files().at("Main.dfm"), before.at("Main.dfm"));

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ota/simulated_ide.h"
 #include "shiftwell/replace_options.h"
@@ -33,10 +34,10 @@ class ReplacerFixture {
     options.IncludeSubDirs = subdirs;
   }
 
-  void ProjectMode(const std::string& dpr, const std::string& unit_list) {
+  void ProjectMode(const std::string& dpr, std::vector<std::string> units) {
     options.Dest = 0;
     ide.OpenProject((app / dpr).string(), true);
-    options.UnitList = unit_list;
+    options.UnitList = std::move(units);
   }
 
   // Every file below the application folder but the backups and the log, with its bytes.

@@ -5,6 +5,7 @@
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/reg_ini_file.h"
 #include "replacer_fixture.h"
+#include "shiftwell/class_pairs_file.h"
 #include "shiftwell/source_rewriter.h"
 
 using namespace shiftwell;
@@ -41,22 +42,22 @@ class ReplacerTest : public testing::Test, protected testing_support::ReplacerFi
 }  // namespace
 
 TEST_F(ReplacerTest, ClassTableOfTheShippedConfiguration) {
-  ASSERT_EQ(replacer.Sources.Count(), 11u);
-  EXPECT_EQ(replacer.Targets.Count(), 11u);
+  ASSERT_EQ(replacer.Table.Sources.Count(), 11u);
+  EXPECT_EQ(replacer.Table.Targets.Count(), 11u);
   std::vector<std::string> sources;
-  for (const auto& entry : replacer.Sources) sources.push_back(entry.text);
+  for (const auto& entry : replacer.Table.Sources) sources.push_back(entry.text);
   EXPECT_TRUE(std::is_sorted(sources.begin(), sources.end(),
                              [](const std::string& a, const std::string& b) { return rtl::CompareText(a, b) < 0; }));
   const std::pair<const char*, const char*> lookups[] = {
       {"TwwTable", "TTarnTable"}, {"TBatchMove", "TQvBatchMove"}, {"tquery", "TTarnQuery"}, {"TQUERY", "TTarnQuery"}};
   for (const auto& [source, target] : lookups) {
-    ASSERT_NE(replacer.FindTarget(source), nullptr) << source;
-    EXPECT_EQ(*replacer.FindTarget(source), target);
+    ASSERT_NE(replacer.Table.FindTarget(source), nullptr) << source;
+    EXPECT_EQ(*replacer.Table.FindTarget(source), target);
   }
-  EXPECT_EQ(replacer.FindTarget("TField"), nullptr);
+  EXPECT_EQ(replacer.Table.FindTarget("TField"), nullptr);
   EXPECT_EQ(WizardName(options), "BDE Migration Wizard");
   replacer.AddClassPair("TQuery", "TOther");  // an earlier pair stays in force
-  EXPECT_EQ(*replacer.FindTarget("TQuery"), "TTarnQuery");
+  EXPECT_EQ(*replacer.Table.FindTarget("TQuery"), "TTarnQuery");
 }
 
 TEST_F(ReplacerTest, SettingsRoundTripAndDefaults) {
@@ -69,6 +70,9 @@ TEST_F(ReplacerTest, SettingsRoundTripAndDefaults) {
   options.IncludeSubDirs = true;
   options.ViewLog = true;
   options.BackupDir = "not stored";
+  options.CodePage = 1251;
+  options.PairsFile = "/src/rx.txt";
+  options.SkipUnreadableForms = options.SkipMissingUnits = true;
   options.SaveSettings(reg, "BDE Migration Wizard");
   TReplaceOptions loaded("BDE");
   loaded.LoadSettings(rtl::TRegIniFile((temp / "settings.ini").string()), "BDE Migration Wizard");
@@ -77,6 +81,61 @@ TEST_F(ReplacerTest, SettingsRoundTripAndDefaults) {
   EXPECT_TRUE(loaded.IncludeSubDirs);
   EXPECT_TRUE(loaded.ViewLog);
   EXPECT_EQ(loaded.BackupDir, "");
+  EXPECT_EQ(loaded.CodePage, 1251);
+  EXPECT_EQ(loaded.PairsFile, "/src/rx.txt");
+  EXPECT_TRUE(loaded.SkipUnreadableForms && loaded.SkipMissingUnits);
+}
+
+TEST_F(ReplacerTest, PairsFilesAreCheckedLineByLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"; comment\r\n\r\n# another\r\nTRxQuery = TTarnQuery\r\nTRxTable=ttarntable\r\n", ""},
+      {"TRxQuery TTarnQuery\n", ":1: expected SOURCE=TARGET, found 'TRxQuery TTarnQuery'"},
+      {"\nTRxQuery=TRxTable\n",
+       ":2: 'TRxTable' is not one of the Tarnkit classes (TTarnSession, TTarnQuery, TTarnTable, TTarnStoredProc, "
+       "TTarnUpdateSQL, TTarnNestedTable, ETarnError, TQvBatchMove)"},
+      {"TRxQuery=TTarnQuery\nTRXQUERY=TTarnTable\n", ":2: the class TRXQUERY already has a pair"},
+      {"tquery=TTarnTable\n", ":1: the class tquery already has a pair"},
+      {"1Query=TTarnQuery\n", ":1: '1Query' is not a class name"},
+  };
+  for (const auto& [text, message] : cases) {
+    const std::string path = (temp / "pairs.txt").string();
+    WriteTextFile(path, text);
+    if (*message == '\0') {
+      const auto pairs = shiftwell::ReadClassPairsFile(path, replacer.Table);
+      ASSERT_EQ(pairs.size(), 2u);
+      EXPECT_EQ(pairs[1].source, "TRxTable");
+      EXPECT_EQ(pairs[1].target, "TTarnTable");  // as the table spells it
+      continue;
+    }
+    try {
+      shiftwell::ReadClassPairsFile(path, replacer.Table);
+      ADD_FAILURE() << message;
+    } catch (const shiftwell::EPairsFileError& e) {
+      EXPECT_EQ(std::string(e.what()), path + message);
+    }
+  }
+}
+
+// The shipped sample file for RxLib: its datasets are renamed in sources and rebuilt in
+// forms with the properties of their Tarnkit counterparts; the shipped table stays.
+TEST_F(ReplacerTest, UserPairsJoinTheShippedOnesForARun) {
+  WriteTextFile(app / "Rx.pas", "unit Rx;\r\nuses DBTables, RxQuery;\r\nvar Q: TRxQuery; T: TQuery;\r\n{$R *.dfm}\r\n");
+  WriteTextFile(app / "Rx.dfm",
+                "object F: TF\r\n  object Q: TRxQuery\r\n    DatabaseName = 'X'\r\n    Macros = <>\r\n"
+                "    SQL.Strings = (\r\n      'select 1')\r\n  end\r\nend\r\n");
+  FolderMode(false);
+  options.PairsFile = std::string(VELMORA_SOURCE_DIR) + "/samples/rxlib_pairs.txt";
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_THAT(ReadTextFile(app / "Rx.pas"), HasSubstr("var Q: TTarnQuery; T: TTarnQuery;"));
+  EXPECT_EQ(ReadTextFile(app / "Rx.dfm"),
+            "object F: TF\r\n    object Q: TTarnQuery\r\n    SQL.Strings = (\r\n            'select 1')\r\n  end\r\n"
+            "end\r\n");
+  EXPECT_EQ(replacer.Table.FindTarget("TRxQuery"), nullptr);
+
+  WriteTextFile(app / "Rx.pas", "var Q: TRxQuery;");
+  options.PairsFile.clear();
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(ReadTextFile(app / "Rx.pas"), "var Q: TRxQuery;");
 }
 
 TEST_F(ReplacerTest, SourceRewriting) {
@@ -101,9 +160,9 @@ TEST_F(ReplacerTest, SourceRewriting) {
 TEST_F(ReplacerTest, WordFilterKnowsEveryClassPair) {
   for (int i = 0; i < 40; ++i) replacer.AddClassPair("TLegacy" + std::to_string(i), "TNew" + std::to_string(i));
   replacer.AddClassPair("Q", "TTarnQuery");
-  EXPECT_FALSE(replacer.MayChange("var X: TField;"));
+  EXPECT_FALSE(replacer.Table.MayChange("var X: TField;"));
   for (const char* text : {"var X: TLegacy39;", "var X: tlegacy0;", "var X: Q;", "X:q", "unit A; uses DBTables;"}) {
-    EXPECT_TRUE(replacer.MayChange(text)) << text;
+    EXPECT_TRUE(replacer.Table.MayChange(text)) << text;
   }
   WriteTextFile(app / "Main.pas", "unit Main;\r\nvar A: TLegacy35; B: Q;\r\n");
   WriteTextFile(app / "Other.pas", "unit Other;\r\n");  // read first: the filter is built for it
@@ -188,7 +247,7 @@ TEST_F(ReplacerTest, RestoreBringsEveryFileBackOrNone) {
   std::filesystem::rename(app / "RBackup/Main.hidden", app / "RBackup/Main.~pas");
   EXPECT_TRUE(replacer.Restore(undo));
   EXPECT_EQ(Files(), before);
-  EXPECT_EQ(replacer.Backups.Count(), 0u);
+  EXPECT_EQ(replacer.Backups.Backups.Count(), 0u);
 }
 
 TEST_F(ReplacerTest, MalformedUndoFilesAreRefused) {
@@ -210,7 +269,7 @@ TEST_F(ReplacerTest, ProjectRunConvertsTheChosenUnitsAndKeepsSameNamesApart) {
   WriteTextFile(app / "Twins.dpr",
                 "program Twins;\r\nuses\r\n  A in 'Sub1\\Util.pas',\r\n  B in 'SUB2\\Util.pas',\r\n  Main in "
                 "'Main.pas';\r\nbegin end.");
-  ProjectMode("Twins.dpr", "Util.pas\r\nUtil.pas\r\nmain.pas\r\n");
+  ProjectMode("Twins.dpr", {"Util.pas", "Util.pas", "main.pas"});
   ASSERT_TRUE(replacer.Run());
   EXPECT_EQ(ReadTextFile(app / "Sub1/Util.pas"), "unit Util; var Q: TTarnQuery; end.");
   EXPECT_EQ(ReadTextFile(app / "Sub2/util.pas"), "unit Util; var T: TTarnTable; end.");
@@ -257,7 +316,7 @@ TEST_F(ReplacerTest, ProjectListingMissingUnitsStopsWithTheFileName) {
   WriteTextFile(
       app / "Inventory.dpr",
       "program Inventory;\r\nuses\r\n  Main in 'Main.pas',\r\n  Gone in 'Old\\Gone.pas';\r\nbegin\r\nend.\r\n");
-  ProjectMode("Inventory.dpr", "Main.pas\r\nGone.pas\r\n");
+  ProjectMode("Inventory.dpr", {"Main.pas", "Gone.pas"});
   const auto before = Files();
   try {
     replacer.Run();
@@ -268,7 +327,7 @@ TEST_F(ReplacerTest, ProjectListingMissingUnitsStopsWithTheFileName) {
   }
   EXPECT_EQ(Files(), before);
 
-  replacer.SkipMissingUnits = true;
+  options.SkipMissingUnits = true;
   ASSERT_TRUE(replacer.Run());
   EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
   EXPECT_THAT(ReadTextFile(app / "Wiz_Log.txt"), HasSubstr("Skipped missing unit: " + (app / "Old/Gone.pas").string()));
@@ -296,7 +355,7 @@ TEST_F(ReplacerTest, ProjectTextFindsFoldersNamedInItsCodePage) {
                                           "\\URelVendas.pas';\r\nbegin\r\nend.\r\n");
     ide.SetCodePage(rtl::AnsiCodePage::Get(c.code_page));
     options.CodePage = c.code_page;
-    ProjectMode("Vendas.dpr", "URelVendas.pas\r\n");
+    ProjectMode("Vendas.dpr", {"URelVendas.pas"});
     ASSERT_TRUE(replacer.Run()) << c.code_page;
     EXPECT_EQ(ReadTextFile(app / "Sub" / c.utf8 / "URelVendas.pas"),
               "unit URelVendas;\r\nvar Q: TTarnQuery;\r\n{$R *.dfm}\r\n");
@@ -328,7 +387,7 @@ TEST_F(ReplacerTest, AFailureAtAnyStepLosesNothing) {
   const auto converted = Files();
   ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
 
-  for (const char* step : {"open", "create", "write", "copy", "rename"}) {
+  for (const char* step : {"open", "create", "write", "copy", "sync", "rename"}) {
     rtl::ArmFailpoint(step, 0);
     ASSERT_TRUE(replacer.Run());
     const int hits = rtl::FailpointHits(step);

@@ -163,3 +163,17 @@ TEST_F(ShiftwellCliTest, ConvertRefusesFormsNestedTooDeeply) {
   EXPECT_THAT(err.str(),
               HasSubstr((temp / "deep.dfm").string() + ": line 1001: the form nests deeper than 1000 levels"));
 }
+
+TEST_F(ShiftwellCliTest, PairsFilesAddClassesOrStopAsBadArguments) {
+  testing_support::WriteTextFile(app / "Rx.pas", "unit Rx;\r\nvar Q: TRxQuery;\r\n");
+  testing_support::WriteTextFile(temp / "bad.txt", "TRxQuery=TQuery\r\n");
+  args.folder = app.path().string();
+  args.pairs = (temp / "bad.txt").string();
+  EXPECT_EQ(Replace(), cli::kShiftwellBadArguments);
+  EXPECT_THAT(err.str(), HasSubstr((temp / "bad.txt").string() + ":1: 'TQuery' is not one of the Tarnkit classes"));
+  EXPECT_EQ(ReadTextFile(app / "Rx.pas"), "unit Rx;\r\nvar Q: TRxQuery;\r\n");
+
+  args.pairs = std::string(VELMORA_SOURCE_DIR) + "/samples/rxlib_pairs.txt";
+  ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
+  EXPECT_EQ(ReadTextFile(app / "Rx.pas"), "unit Rx;\r\nvar Q: TTarnQuery;\r\n");
+}

@@ -6,13 +6,16 @@
 #include <iostream>
 #include <ostream>
 
+#include "cli/terminal_prompter.h"
 #include "ide/ide_utils.h"
 #include "platform/ota/simulated_ide.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/form_file.h"
 #include "platform/rtl/form_stream.h"
+#include "shiftwell/class_pairs_file.h"
 #include "shiftwell/file_utils.h"
+#include "shiftwell/replace_expert.h"
 #include "shiftwell/replace_options.h"
 #include "shiftwell/replacer.h"
 #include "shiftwell/rexpert_res.h"
@@ -43,31 +46,68 @@ std::string BackupFolder(const ReplaceArgs& args, const std::string& base) {
   return shiftwell::CombinePath(base, args.backup_dir);
 }
 
-// On a terminal, each file is shown as the run reaches it.
-void ShowProgress(TComponentReplacer& replacer, std::ostream& err, bool& shown) {
-  replacer.OnProcessFile = nullptr;
-  if (&err != &std::cerr || !::isatty(STDERR_FILENO)) return;
-  replacer.OnProcessFile = [&err, &shown](std::size_t index, std::size_t count, const std::string& path) {
-    err << "\r\033[K[" << index + 1 << "/" << count << "] " << path << std::flush;
-    shown = true;
-  };
-}
-
-// The project's .pas modules, as the wizard's unit list holds them.
-std::string ProjectUnitList(const std::vector<std::string>& chosen) {
-  std::string list;
-  if (!chosen.empty()) {
-    for (const std::string& unit : chosen) list += unit + "\r\n";
-    return list;
+// Shows each file as the run reaches it, on a terminal, and clears that line before
+// anything else is printed.
+class Progress {
+ public:
+  Progress(TComponentReplacer& replacer, std::ostream& err) : replacer_(replacer), err_(err) {
+    replacer_.OnProcessFile = nullptr;
+    if (&err != &std::cerr || !::isatty(STDERR_FILENO)) return;
+    replacer_.OnProcessFile = [this](std::size_t index, std::size_t count, const std::string& path) {
+      err_ << "\r\033[K[" << index + 1 << "/" << count << "] " << path << std::flush;
+      shown_ = true;
+    };
   }
+  ~Progress() {
+    replacer_.OnProcessFile = nullptr;
+    Clear();
+  }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  void Clear() {
+    if (shown_) err_ << "\r\033[K" << std::flush;
+    shown_ = false;
+  }
+
+ private:
+  TComponentReplacer& replacer_;
+  std::ostream& err_;
+  bool shown_ = false;
+};
+
+// The expert's messages on the terminal, after the progress line is cleared. The save
+// warnings are answered Yes: the command itself asks for the run.
+class RunPrompter final : public rtl::Prompter {
+ public:
+  RunPrompter(Progress& progress, std::ostream& out, std::ostream& err)
+      : progress_(progress), terminal_("shiftwell", true, out, err) {}
+  void ShowError(const std::string& caption, const std::string& text) override {
+    progress_.Clear();
+    terminal_.ShowError(caption, text);
+  }
+  void ShowInformation(const std::string& caption, const std::string& text) override {
+    progress_.Clear();
+    terminal_.ShowInformation(caption, text);
+  }
+  bool AskYesNo(const std::string&, const std::string&) override { return true; }
+
+ private:
+  Progress& progress_;
+  TerminalPrompter terminal_;
+};
+
+// The project's units to convert: the chosen names, or the path of every module.
+std::vector<std::string> ProjectUnitList(const std::vector<std::string>& chosen) {
+  if (!chosen.empty()) return chosen;
+  std::vector<std::string> modules;
   const int count = ide::TIDEUtils::GetProjectModuleCount();
   for (int i = 0; i < count; ++i) {
     std::string module;
     ide::TIDEUtils::GetProjectModuleFileName(i, module);
-    if (rtl::UpperCase(shiftwell::ExtractFileExt(module)) == ".PAS")
-      list += shiftwell::ExtractFileName(module) + "\r\n";
+    modules.push_back(module);
   }
-  return list;
+  return modules;
 }
 
 int Configure(const ReplaceArgs& args, ota::TSimulatedIDE& ide, TReplaceOptions& options, std::ostream& err) {
@@ -99,7 +139,38 @@ int Configure(const ReplaceArgs& args, ota::TSimulatedIDE& ide, TReplaceOptions&
   options.WriteLog = !args.no_log;
   options.ViewLog = args.view_log;
   options.CodePage = args.codepage;
+  options.SkipUnreadableForms = args.skip_unreadable_forms;
+  options.SkipMissingUnits = args.skip_missing_units;
+  options.PairsFile = args.pairs.empty() ? "" : Absolute(args.pairs);
   return kShiftwellOk;
+}
+
+// A pairs file is checked before anything runs, so that its faults are bad arguments.
+bool CheckPairsFile(const TReplaceOptions& options, const TComponentReplacer& replacer, std::ostream& err) {
+  if (options.PairsFile.empty()) return true;
+  try {
+    shiftwell::ReadClassPairsFile(options.PairsFile, replacer.Table);
+    return true;
+  } catch (const std::exception& e) {
+    err << "shiftwell: " << e.what() << "\n";
+    return false;
+  }
+}
+
+int ReplaceOutcome(shiftwell::TRunOutcome outcome, const TReplaceOptions& options, const TComponentReplacer& replacer,
+                   std::ostream& out) {
+  switch (outcome) {
+    case shiftwell::TRunOutcome::Succeeded:
+      if (options.WriteLog) out << "Log: " << replacer.LogFileName() << "\n";
+      if (options.MakeBackup) out << "Undo file: " << shiftwell::TBackupStore::UndoFilePath(options.BackupDir) << "\n";
+      return kShiftwellOk;
+    case shiftwell::TRunOutcome::Failed:
+      return kShiftwellFailed;
+    case shiftwell::TRunOutcome::Declined:
+    case shiftwell::TRunOutcome::NotSaved:
+      break;
+  }
+  return kShiftwellStopped;
 }
 
 }  // namespace
@@ -108,41 +179,20 @@ int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err) {
   ota::TSimulatedIDE ide;
   TReplaceOptions& options = shiftwell::TarnOptions();
   TComponentReplacer& replacer = shiftwell::TarnReplacer();
-  bool progress_shown = false;
+  Progress progress(replacer, err);
+  RunPrompter prompter(progress, out, err);
   try {
     if (const int status = Configure(args, ide, options, err); status != kShiftwellOk) return status;
-    if (options.Dest == 0 && !ide::TIDEUtils::SaveProject()) {
-      err << "shiftwell: " << shiftwell::LoadMessage(shiftwell::kMsgCannotStartReplace) << "\n"
-          << shiftwell::LoadMessage(shiftwell::kMsgProjectNotSaved) << "\n";
-      return kShiftwellStopped;
-    }
-    replacer.SkipUnreadableForms = args.skip_unreadable_forms;
-    replacer.SkipMissingUnits = args.skip_missing_units;
-    ShowProgress(replacer, err, progress_shown);
-    const bool replaced = replacer.Run();
-    if (progress_shown) err << "\r\033[K" << std::flush;
-    if (options.Dest == 0) {
-      for (int i = 0; i < ide::TIDEUtils::GetProjectModuleCount(); ++i) {
-        std::string module;
-        ide::TIDEUtils::GetProjectModuleFileName(i, module);
-        if (rtl::UpperCase(shiftwell::ExtractFileExt(module)) == ".PAS") ide::TIDEUtils::ReloadFile(module);
-      }
-    }
-    if (!replaced) {
-      err << "shiftwell: " << shiftwell::LoadMessage(shiftwell::kMsgReplaceFailed) << "\n";
-      return kShiftwellFailed;
-    }
-    out << shiftwell::LoadMessage(shiftwell::kMsgReplaceSucceeded) << "\n";
-    if (options.WriteLog) out << "Log: " << replacer.LogFileName() << "\n";
-    if (options.MakeBackup) out << "Undo file: " << shiftwell::CombinePath(options.BackupDir, "RExpert.reu") << "\n";
-    return kShiftwellOk;
+    if (!CheckPairsFile(options, replacer, err)) return kShiftwellBadArguments;
+    shiftwell::TCompReplaceExpert expert(&replacer, prompter, nullptr);
+    return ReplaceOutcome(expert.RunReplace(replacer), options, replacer, out);
   } catch (const shiftwell::EMissingUnit& e) {
-    if (progress_shown) err << "\r\033[K" << std::flush;
+    progress.Clear();
     err << "shiftwell: " << e.what() << "\nNo file was changed. --skip-missing-units logs such units and converts "
         << "the rest.\n";
     return kShiftwellStopped;
   } catch (const std::exception& e) {
-    if (progress_shown) err << "\r\033[K" << std::flush;
+    progress.Clear();
     err << "shiftwell: " << e.what() << "\nNo file was changed.\n";
     return kShiftwellStopped;
   }
@@ -186,13 +236,13 @@ int RunConvert(const ConvertArgs& args, std::ostream& out, std::ostream& err) {
 }
 
 int RunRestore(const std::string& undo_file, std::ostream& out, std::ostream& err) {
+  ota::TSimulatedIDE ide;
+  TComponentReplacer& replacer = shiftwell::TarnReplacer();
+  Progress progress(replacer, err);
+  RunPrompter prompter(progress, out, err);
   try {
-    if (shiftwell::TarnReplacer().Restore(undo_file)) {
-      out << shiftwell::LoadMessage(shiftwell::kMsgRestoreSucceeded) << "\n";
-      return kShiftwellOk;
-    }
-    err << "shiftwell: " << shiftwell::LoadMessage(shiftwell::kMsgRestoreFailed) << "\n";
-    return kShiftwellFailed;
+    shiftwell::TCompReplaceExpert expert(&replacer, prompter, nullptr);
+    return expert.RunRestore(undo_file) == shiftwell::TRunOutcome::Succeeded ? kShiftwellOk : kShiftwellFailed;
   } catch (const std::exception& e) {
     err << "shiftwell: " << e.what() << "\n";
     return kShiftwellStopped;

@@ -25,6 +25,7 @@ struct ReplaceArgs {
   bool skip_unreadable_forms = false;
   bool skip_missing_units = false;
   int codepage = 1252;  // of the project's text
+  std::string pairs;    // a file of further class pairs
 };
 
 struct ConvertArgs {

@@ -16,7 +16,8 @@ constexpr const char* kExitCodes =
     "  0  success\n"
     "  1  \"Replace failed.\" or \"Failed to restore files.\": a file could not be replaced or a\n"
     "     backup is missing (a failed replace keeps the undo file of what was changed)\n"
-    "  2  bad arguments: unknown option, missing folder or project, binary output without a file\n"
+    "  2  bad arguments: unknown option, missing folder or project, a pairs file with a fault\n"
+    "     (the message names its line), binary output without a file\n"
     "  3  the run stopped with an error, or a form or undo file could not be read (the message\n"
     "     names the file); no file was changed\n";
 
@@ -74,6 +75,12 @@ int main(int argc, char** argv) {
   replace->add_flag("--skip-missing-units", replace_args.skip_missing_units,
                     "With --project: log a unit the project lists whose file is missing and convert the rest "
                     "(default: stop the run)");
+  replace
+      ->add_option("--pairs", replace_args.pairs,
+                   "A file of further class pairs, one SOURCE=TARGET per line (';' or '#' begins a comment), "
+                   "for subclasses of the BDE datasets from other libraries; each TARGET is one of the Tarnkit "
+                   "classes of the shipped pairs")
+      ->option_text("FILE");
   AddCodePage(*replace, replace_args.codepage,
               "it decodes the file names the project and its {$R} directives give, and the strings of binary forms");
   replace->footer(kExitCodes);

@@ -1,6 +1,4 @@
-// Form files in a replace run: every object of a listed BDE class is rebuilt as its
-// Tarnkit counterpart; the rest of the file keeps its text, or in a binary form its
-// original bytes.
+#include "shiftwell/form_rewriter.h"
 
 #include <algorithm>
 
@@ -9,6 +7,8 @@
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/form_file.h"
 #include "platform/rtl/form_stream.h"
+#include "shiftwell/class_table.h"
+#include "shiftwell/log_writer.h"
 #include "shiftwell/pas_parser.h"
 #include "shiftwell/replacer.h"
 
@@ -67,16 +67,22 @@ std::string CannotReadForm(const std::string& file, const rtl::EFormError& e) {
 
 }  // namespace
 
-void TComponentReplacer::LookupDatabaseRef(const std::string& prop_name, const std::string& value,
-                                           std::string& ref) const {
+TFormRewriter::TFormRewriter(TLogWriter& log, std::unique_ptr<TFormParser> parser)
+    : FormParser(std::move(parser)), log_(log) {
+  FormParser->OnDatabaseRef = [this](const std::string& prop, const std::string& value, std::string& ref) {
+    LookupDatabaseRef(prop, value, ref);
+  };
+}
+
+void TFormRewriter::LookupDatabaseRef(const std::string& prop_name, const std::string& value, std::string& ref) const {
   rtl::Assert(prop_name == "DatabaseName", "database references are looked up by DatabaseName");
   ref = Aliases.Value(value).value_or("");
 }
 
-void TComponentReplacer::ScanDatabaseAliases(const std::string& file_name) {
+void TFormRewriter::ScanDatabaseAliases(const std::string& file_name) {
   rtl::TFormFile form;
   try {
-    form = rtl::ReadFormFile(rtl::ReadFileBytes(file_name), CodePage());
+    form = rtl::ReadFormFile(rtl::ReadFileBytes(file_name), *CodePage);
   } catch (const rtl::EFormError& e) {
     if (SkipUnreadableForms) return;  // reported when the form itself is reached
     throw EReplaceError(CannotReadForm(file_name, e));
@@ -109,13 +115,13 @@ void TComponentReplacer::ScanDatabaseAliases(const std::string& file_name) {
 }
 
 // Rebuilds the form's listed objects; writes `out` and returns true when any was rebuilt.
-bool TComponentReplacer::RewriteForm(const std::string& file, const std::string& bytes, const std::string& out) {
+bool TFormRewriter::RewriteForm(const std::string& file, const std::string& bytes, const std::string& out) {
   rtl::TFormFile form;
   try {
-    form = rtl::ReadFormFile(bytes, CodePage());
+    form = rtl::ReadFormFile(bytes, *CodePage);
   } catch (const rtl::EFormError& e) {
     if (!SkipUnreadableForms) throw EReplaceError(CannotReadForm(file, e));
-    Log.WriteLine("Skipped unreadable form: " + file + " (" + e.what() + ")");
+    log_.WriteLine("Skipped unreadable form: " + file + " (" + e.what() + ")");
     return false;
   }
   TPasParser parser(std::move(form.Text));
@@ -132,7 +138,7 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
         expect_name = false, expect_class = true;
       } else if (expect_class) {
         expect_class = false;
-        if (const std::string* target = FindTarget(lexem)) {
+        if (const std::string* target = Table->FindTarget(lexem)) {
           lexem = *target;
           FormParser->NewClassName = *target;
           int pos = static_cast<int>(obj_start) + 1;
@@ -166,9 +172,9 @@ bool TComponentReplacer::RewriteForm(const std::string& file, const std::string&
     }
     output += lexem;
   }
-  LogChanges(changes);
+  log_.WriteLine(ChangesText(changes));
   if (changes == 0) return false;
-  WriteFormFile(out, form, output, edits, CodePage());
+  WriteFormFile(out, form, output, edits, *CodePage);
   return true;
 }
 

@@ -17,7 +17,7 @@ TLogWriter::~TLogWriter() {
 
 std::string TLogWriter::TimeStamp() {
   const std::time_t now = std::time(nullptr);
-  std::tm local {};
+  std::tm local{};
   localtime_r(&now, &local);
   char text[64];
   const bool midnight = local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0;
@@ -53,5 +53,7 @@ void TLogWriter::WriteLine(std::string_view text) {
     throw rtl::EFileError("Cannot write file '" + file_name_ + "': " + std::strerror(errno));
   }
 }
+
+std::string ChangesText(int changes) { return changes > 0 ? std::to_string(changes) + " change(s)" : "No changes"; }
 
 }  // namespace shiftwell

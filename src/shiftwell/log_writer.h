@@ -41,4 +41,7 @@ class TLogWriter {
   std::string file_name_;
 };
 
+// The log line after a file: "N change(s)", or "No changes".
+std::string ChangesText(int changes);
+
 }  // namespace shiftwell

@@ -11,6 +11,10 @@ void TReplaceOptions::LoadSettings(const rtl::TRegIniFile& reg, const std::strin
   MakeBackup = reg.ReadBool(section, "MakeBackup", MakeBackup);
   WriteLog = reg.ReadBool(section, "WriteLog", WriteLog);
   ViewLog = reg.ReadBool(section, "ViewLog", ViewLog);
+  CodePage = reg.ReadInteger(section, "CodePage", CodePage);
+  PairsFile = reg.ReadString(section, "PairsFile", PairsFile);
+  SkipUnreadableForms = reg.ReadBool(section, "SkipUnreadableForms", SkipUnreadableForms);
+  SkipMissingUnits = reg.ReadBool(section, "SkipMissingUnits", SkipMissingUnits);
 }
 
 void TReplaceOptions::SaveSettings(rtl::TRegIniFile& reg, const std::string& section) const {
@@ -20,6 +24,10 @@ void TReplaceOptions::SaveSettings(rtl::TRegIniFile& reg, const std::string& sec
   reg.WriteBool(section, "MakeBackup", MakeBackup);
   reg.WriteBool(section, "WriteLog", WriteLog);
   reg.WriteBool(section, "ViewLog", ViewLog);
+  reg.WriteInteger(section, "CodePage", CodePage);
+  reg.WriteString(section, "PairsFile", PairsFile);
+  reg.WriteBool(section, "SkipUnreadableForms", SkipUnreadableForms);
+  reg.WriteBool(section, "SkipMissingUnits", SkipMissingUnits);
 }
 
 std::string WizardName(const TReplaceOptions& options) { return options.Name + " Migration Wizard"; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rtl {
 class TRegIniFile;
@@ -21,11 +22,22 @@ class TReplaceOptions {
   bool MakeBackup = true;
   std::string BackupDir;
   bool WriteLog = true;
-  std::string UnitList;  // chosen units, one file name per line (CR LF)
+  // The chosen units (used when Dest is 0): file names of the project's modules, or
+  // their paths.
+  std::vector<std::string> UnitList;
   bool ViewLog = false;
-  int CodePage = 1252;  // the ANSI code page of the project's text
+  // What the wizard and the command line add to the run:
+  int CodePage = 1252;    // the ANSI code page of the project's text
+  std::string PairsFile;  // a file of further class pairs, SOURCE=TARGET per line
+  // Log a form file that cannot be read ("Skipped unreadable form: ...") and leave it as
+  // it is, instead of ending the run.
+  bool SkipUnreadableForms = false;
+  // Log a unit of the project whose file is missing ("Skipped missing unit: ...") and go
+  // on, instead of ending the run.
+  bool SkipMissingUnits = false;
 
-  // Reads Dest, Directory, IncludeSubDirs, MakeBackup, WriteLog and ViewLog from the
+  // Reads Dest, Directory, IncludeSubDirs, MakeBackup, WriteLog and ViewLog, and the
+  // additions CodePage, PairsFile, SkipUnreadableForms and SkipMissingUnits, from the
   // section, each field's current value being the default.
   void LoadSettings(const rtl::TRegIniFile& reg, const std::string& section);
   void SaveSettings(rtl::TRegIniFile& reg, const std::string& section) const;

@@ -75,7 +75,7 @@ TSourceRewriter::Result TSourceRewriter::RewriteSource(const std::string& text, 
           edit(at, lexem.size(), std::string(lexem) + replacer_.UsesAddition);
           ++result.changes;
         }
-      } else if (const std::string* target = replacer_.FindTarget(lexem)) {
+      } else if (const std::string* target = replacer_.RunTable().FindTarget(lexem)) {
         std::string replaced;
         replacer_.ReplaceIdentifier(std::string(lexem), *target, replaced);
         ++result.changes;
@@ -101,14 +101,14 @@ std::string TSourceRewriter::RewriteComment(const std::string& comment, const st
     ResourceDirective(comment, file_name);
     return comment;
   }
-  if (!replacer_.MayChange(view)) return comment;  // names no class: nothing to scan
+  if (!replacer_.RunTable().MayChange(view)) return comment;  // names no class: nothing to scan
   std::string text = comment.substr(0, 1);
   if (!comment_parser_) comment_parser_ = std::make_unique<TPasParser>("");
   TPasParser& parser = *comment_parser_;
   parser.SetText(comment.substr(1));
   std::string_view lexem;
   for (int code; (code = parser.GetNext(lexem)) != 0;) {
-    const std::string* target = code == strand::lex::Identifier ? replacer_.FindTarget(lexem) : nullptr;
+    const std::string* target = code == strand::lex::Identifier ? replacer_.RunTable().FindTarget(lexem) : nullptr;
     if (target) {
       text += *target;
       ++changes;

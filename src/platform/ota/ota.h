@@ -18,10 +18,27 @@ class IOTAModuleInfo {
   virtual std::string FileName() const = 0;
 };
 
+// The editor of one file of a module: the source editor, or the form designer.
+class IOTAEditor {
+ public:
+  virtual ~IOTAEditor() = default;
+  virtual std::string FileName() const = 0;
+  // Brings the editor to the front.
+  virtual void Show() = 0;
+  // Whether the editor shows a form (the form editor's interface is supported).
+  virtual bool IsFormEditor() const { return false; }
+};
+
 class IOTAModule {
  public:
   virtual ~IOTAModule() = default;
   virtual std::string FileName() const = 0;
+  // The module's files with their editors: a unit with a form has two.
+  virtual int GetModuleFileCount() const { return 0; }
+  virtual IOTAEditor* GetModuleFileEditor(int /*index*/) { return nullptr; }
+  // The projects that own the module.
+  virtual int GetOwnerCount() const { return 0; }
+  virtual IOTAProject* GetOwner(int /*index*/) { return nullptr; }
   // The interface casts of the tools API: nullptr when the module does not support it.
   virtual IOTAProjectGroup* AsProjectGroup() { return nullptr; }
   virtual IOTAProject* AsProject() { return nullptr; }

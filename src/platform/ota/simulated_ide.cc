@@ -1,5 +1,7 @@
 #include "platform/ota/simulated_ide.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -109,13 +111,14 @@ std::vector<std::string> ReadProjectModules(const std::string& dpr_file, const r
 
 class TSimulatedIDE::Project final : public IOTAProject {
  public:
-  Project(std::string file_name, std::vector<std::string> modules) : file_name_(std::move(file_name)) {
+  Project(std::string file_name, std::vector<std::string> modules, const bool& save_fails)
+      : file_name_(std::move(file_name)), save_fails_(save_fails) {
     for (auto& m : modules) infos_.push_back(std::make_unique<Info>(std::move(m)));
   }
   std::string FileName() const override { return file_name_; }
   int GetModuleCount() const override { return static_cast<int>(infos_.size()); }
   IOTAModuleInfo* GetModule(int index) override { return infos_[static_cast<std::size_t>(index)].get(); }
-  bool Save(bool, bool) override { return true; }
+  bool Save(bool, bool) override { return !save_fails_; }
   void AddFile(const std::string& file_name, bool) override { infos_.push_back(std::make_unique<Info>(file_name)); }
 
  private:
@@ -125,23 +128,71 @@ class TSimulatedIDE::Project final : public IOTAProject {
     std::string name;
   };
   std::string file_name_;
+  const bool& save_fails_;
   std::vector<std::unique_ptr<Info>> infos_;
 };
 
 class TSimulatedIDE::ProjectGroup final : public IOTAProjectGroup {
  public:
-  explicit ProjectGroup(std::unique_ptr<Project> project) : project_(std::move(project)) {}
+  ProjectGroup(std::unique_ptr<Project> project, std::function<void()> on_close)
+      : project_(std::move(project)), on_close_(std::move(on_close)) {}
   std::string FileName() const override { return "ProjectGroup1.groupproj"; }
   IOTAProject* ActiveProject() override { return project_.get(); }
   bool Close() override {
     closed_ = true;
+    on_close_();
     return true;
   }
   bool Closed() const { return closed_; }
 
  private:
   std::unique_ptr<Project> project_;
+  std::function<void()> on_close_;
   bool closed_ = false;
+};
+
+// An editor of the simulated IDE: showing it is noted.
+class TSimulatedIDE::Editor final : public IOTAEditor {
+ public:
+  Editor(std::string file_name, bool form, std::vector<std::string>& shown)
+      : file_name_(std::move(file_name)), form_(form), shown_(shown) {}
+  std::string FileName() const override { return file_name_; }
+  void Show() override { shown_.push_back(file_name_); }
+  bool IsFormEditor() const override { return form_; }
+
+ private:
+  std::string file_name_;
+  bool form_;
+  std::vector<std::string>& shown_;
+};
+
+// A unit open in the editor: its source and, when a form file lies beside it, its form.
+class TSimulatedIDE::UnitModule final : public IOTAModule {
+ public:
+  UnitModule(const std::string& file_name, IOTAProject* owner, std::vector<std::string>& shown) : owner_(owner) {
+    editors_.push_back(std::make_unique<Editor>(file_name, false, shown));
+    const std::string form = FormFileOf(file_name);
+    if (!form.empty()) editors_.push_back(std::make_unique<Editor>(form, true, shown));
+  }
+  std::string FileName() const override { return editors_.front()->FileName(); }
+  int GetModuleFileCount() const override { return static_cast<int>(editors_.size()); }
+  IOTAEditor* GetModuleFileEditor(int index) override { return editors_.at(static_cast<std::size_t>(index)).get(); }
+  int GetOwnerCount() const override { return owner_ ? 1 : 0; }
+  IOTAProject* GetOwner(int index) override { return index == 0 ? owner_ : nullptr; }
+  IOTAProject* Owner() const { return owner_; }
+
+ private:
+  // The .dfm file beside a .pas unit, in any letter case; empty when there is none.
+  static std::string FormFileOf(const std::string& file_name) {
+    const auto dot = file_name.rfind('.');
+    if (dot == std::string::npos || !rtl::SameText(file_name.substr(dot), ".pas")) return "";
+    const std::string form = rtl::FindNamedFile(file_name.substr(0, dot) + ".dfm", rtl::AnsiCodePage::Windows1252());
+    struct stat st {};
+    return ::stat(form.c_str(), &st) == 0 ? form : "";
+  }
+
+  std::vector<std::unique_ptr<Editor>> editors_;
+  IOTAProject* owner_;  // not owned; nullptr when no open project lists the unit
 };
 
 TSimulatedIDE::TSimulatedIDE() {
@@ -159,21 +210,33 @@ TSimulatedIDE::~TSimulatedIDE() {
   if (BorlandIDEServices() == this) SetBorlandIDEServices(nullptr);
 }
 
-int TSimulatedIDE::GetModuleCount() const { return group_ && !group_->Closed() ? 2 : 0; }
+bool TSimulatedIDE::ProjectOpen() const { return group_ && !group_->Closed(); }
+
+// The project and its group first, then the units open in the editor.
+int TSimulatedIDE::GetModuleCount() const { return (ProjectOpen() ? 2 : 0) + static_cast<int>(units_.size()); }
 
 IOTAModule* TSimulatedIDE::GetModule(int index) {
-  if (GetModuleCount() == 0) return nullptr;
-  return index == 0 ? static_cast<IOTAModule*>(group_->ActiveProject()) : group_.get();
+  if (ProjectOpen()) {
+    if (index == 0) return group_->ActiveProject();
+    if (index == 1) return group_.get();
+    index -= 2;
+  }
+  return index >= 0 && index < static_cast<int>(units_.size()) ? units_[static_cast<std::size_t>(index)].get()
+                                                               : nullptr;
 }
 
 bool TSimulatedIDE::OpenProject(const std::string& file_name, bool) {
-  group_ =
-      std::make_unique<ProjectGroup>(std::make_unique<Project>(file_name, ReadProjectModules(file_name, *code_page_)));
+  if (group_) group_->Close();
+  group_ = std::make_unique<ProjectGroup>(
+      std::make_unique<Project>(file_name, ReadProjectModules(file_name, *code_page_), save_fails_),
+      [this] { CloseUnitsOf(group_->ActiveProject()); });
   return true;
 }
 
 bool TSimulatedIDE::OpenFile(const std::string& file_name) {
+  if (open_files_.count(file_name)) return true;
   open_files_.insert(file_name);
+  units_.push_back(std::make_unique<UnitModule>(file_name, ProjectListing(file_name), shown_editors_));
   return true;
 }
 
@@ -181,6 +244,27 @@ bool TSimulatedIDE::ReloadFile(const std::string& file_name) {
   if (!open_files_.count(file_name)) return false;
   reloaded_.push_back(file_name);
   return true;
+}
+
+// The open project when it lists the file among its modules.
+IOTAProject* TSimulatedIDE::ProjectListing(const std::string& file_name) {
+  if (!ProjectOpen()) return nullptr;
+  IOTAProject* project = group_->ActiveProject();
+  for (int i = 0; i < project->GetModuleCount(); ++i) {
+    if (project->GetModule(i)->FileName() == file_name) return project;
+  }
+  return nullptr;
+}
+
+void TSimulatedIDE::CloseUnitsOf(IOTAProject* project) {
+  for (auto it = units_.begin(); it != units_.end();) {
+    if ((*it)->Owner() == project) {
+      open_files_.erase((*it)->FileName());
+      it = units_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void TSimulatedIDE::AddActionMenu(const std::string& target_name, std::unique_ptr<TMenuItem> item, bool insert_after,

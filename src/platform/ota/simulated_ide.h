@@ -43,20 +43,33 @@ class TSimulatedIDE final : public IBorlandIDEServices,
                      bool insert_as_child) override;
   std::vector<std::string> PalettePageNames() const override { return palette_pages_; }
 
-  // For hosts and tests: the files open in the editor, and the files reloaded so far.
+  // For hosts and tests: the files open in the editor, the files reloaded so far, and the
+  // editors brought to the front so far (by their file names).
   const std::set<std::string>& OpenFiles() const { return open_files_; }
   const std::vector<std::string>& ReloadedFiles() const { return reloaded_; }
+  const std::vector<std::string>& ShownEditors() const { return shown_editors_; }
   void SetPalettePages(std::vector<std::string> pages) { palette_pages_ = std::move(pages); }
+  // For tests: whether saving the project fails (a disk that is full, say).
+  void SetSaveFails(bool fails) { save_fails_ = fails; }
   // The system's ANSI code page, in which project files are read (Windows-1252 unless set).
   void SetCodePage(const rtl::AnsiCodePage& code_page) { code_page_ = &code_page; }
 
  private:
   class Project;
   class ProjectGroup;
+  class Editor;
+  class UnitModule;
+
+  bool ProjectOpen() const;
+  IOTAProject* ProjectListing(const std::string& file_name);
+  void CloseUnitsOf(IOTAProject* project);
 
   std::unique_ptr<ProjectGroup> group_;
+  std::vector<std::unique_ptr<UnitModule>> units_;  // the files open in the editor
   std::set<std::string> open_files_;
   std::vector<std::string> reloaded_;
+  std::vector<std::string> shown_editors_;
+  bool save_fails_ = false;
   TMenuItem main_menu_;
   std::vector<std::string> palette_pages_ = {"Standard", "Data Access", "Tarnkit"};
   const rtl::AnsiCodePage* code_page_ = &rtl::AnsiCodePage::Windows1252();

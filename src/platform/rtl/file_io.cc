@@ -1,7 +1,5 @@
 #include "platform/rtl/file_io.h"
 
-#include "platform/rtl/failpoint.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "platform/rtl/failpoint.h"
 
 namespace rtl {
 namespace {
@@ -62,6 +62,16 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
 }
 
 }  // namespace
+
+void SyncFileSystem(const std::filesystem::path& path) {
+  if (Failpoint("sync")) Fail("Cannot flush to disk", path, EIO);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail("Cannot flush to disk", path, errno);
+  const int rc = ::syncfs(fd);
+  const int error = errno;
+  ::close(fd);
+  if (rc != 0) Fail("Cannot flush to disk", path, error);
+}
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
   if (Failpoint("open")) Fail("Cannot open", path, EIO);
@@ -127,7 +137,8 @@ void CommitStagedFile(const std::string& staged, const std::filesystem::path& ta
 void DiscardStagedFile(const std::string& staged) { ::unlink(staged.c_str()); }
 
 bool PrepareForRename(const std::filesystem::path& source, const std::filesystem::path& target) {
-  struct stat from {}, to {};
+  struct stat from {
+  }, to{};
   const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   if (::stat(source.c_str(), &from) != 0 || ::stat(folder.c_str(), &to) != 0 || from.st_dev != to.st_dev) return false;
   return ::chmod(source.c_str(), TargetMode(target)) == 0;

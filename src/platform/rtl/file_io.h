@@ -36,6 +36,10 @@ void DiscardStagedFile(const std::string& staged);
 // on one file system; false when it must be copied beside the target instead.
 bool PrepareForRename(const std::filesystem::path& source, const std::filesystem::path& target);
 
+// Flushes everything written to the file system that holds `path` to the disk (one
+// syncfs, rather than an fsync per file). Raises EFileError when that fails.
+void SyncFileSystem(const std::filesystem::path& path);
+
 // Copies a file's bytes to `to`, replacing it safely.
 void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 

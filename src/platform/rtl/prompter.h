@@ -15,6 +15,14 @@ class Prompter {
   virtual void ShowInformation(const std::string& caption, const std::string& text) = 0;
   // A Yes/No question; true only for Yes.
   virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+  // A Yes/No question with a note below it and a box "Don't ask me this again"; true
+  // only for Yes, and then `dont_ask` tells whether the box was ticked. By default the
+  // plain question, with the box left unticked.
+  virtual bool AskYesNoDontAsk(const std::string& caption, const std::string& question, const std::string& note,
+                               bool& dont_ask) {
+    dont_ask = false;
+    return AskYesNo(caption, question + "\r" + note);
+  }
 };
 
 }  // namespace rtl

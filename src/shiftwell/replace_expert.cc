@@ -1,0 +1,100 @@
+#include "shiftwell/replace_expert.h"
+
+#include "ide/ide_utils.h"
+#include "platform/rtl/ascii.h"
+#include "platform/rtl/assertion.h"
+#include "platform/rtl/prompter.h"
+#include "shiftwell/file_utils.h"
+#include "shiftwell/replace_options.h"
+#include "shiftwell/replacer.h"
+#include "shiftwell/rexpert_res.h"
+#include "shiftwell/save_warning.h"
+
+namespace shiftwell {
+
+TCompReplaceExpert::TCompReplaceExpert(TComponentReplacer* replacer, rtl::Prompter& prompter,
+                                       rtl::TRegIniFile* settings)
+    : prompter_(prompter), settings_(settings) {
+  AddReplacer(replacer);
+}
+
+TComponentReplacer& TCompReplaceExpert::GetReplacer(int index) const {
+  rtl::Assert(index >= 0 && index < static_cast<int>(Replacers.size()), "the replacer index is in range");
+  return *Replacers[static_cast<std::size_t>(index)];
+}
+
+std::string TCompReplaceExpert::Caption() const { return WizardName(*DefaultReplacer().Options); }
+
+TRunOutcome TCompReplaceExpert::RunReplace(TComponentReplacer& replacer) {
+  const bool project_mode = replacer.Options->Dest == 0;
+  if (project_mode && !ide::TIDEUtils::GetProjectFileName().empty() &&
+      !ShowSaveWarning(Caption(), true, false, prompter_, settings_)) {
+    return TRunOutcome::Declined;
+  }
+  if (project_mode) {
+    if (!ide::TIDEUtils::SaveProject()) {
+      prompter_.ShowInformation(Caption(),
+                                LoadMessage(kMsgCannotStartReplace) + "\n" + LoadMessage(kMsgProjectNotSaved));
+      return TRunOutcome::NotSaved;
+    }
+    ShowProjectFormEditors();
+  }
+  if (!replacer.Run()) {
+    prompter_.ShowError(Caption(), LoadMessage(kMsgReplaceFailed));
+    return TRunOutcome::Failed;
+  }
+  if (project_mode) ReloadProjectUnits();
+  prompter_.ShowInformation(Caption(), LoadMessage(kMsgReplaceSucceeded));
+  return TRunOutcome::Succeeded;
+}
+
+TRunOutcome TCompReplaceExpert::RunRestore(const std::string& undo_file) {
+  if (!ShowSaveWarning(Caption(), false, true, prompter_, settings_)) return TRunOutcome::Declined;
+  const std::string project = ide::TIDEUtils::GetProjectFileName();
+  ide::TIDEUtils::CloseProjectGroup();
+  bool restored = false;
+  try {
+    restored = DefaultReplacer().Restore(undo_file);
+  } catch (...) {
+    if (!project.empty()) ide::TIDEUtils::OpenProject(project);
+    throw;
+  }
+  if (restored) {
+    prompter_.ShowInformation(Caption(), LoadMessage(kMsgRestoreSucceeded));
+  } else {
+    prompter_.ShowError(Caption(), LoadMessage(kMsgRestoreFailed));
+  }
+  if (!project.empty()) ide::TIDEUtils::OpenProject(project);  // the IDE cannot open a project without a name
+  return restored ? TRunOutcome::Succeeded : TRunOutcome::Failed;
+}
+
+void TCompReplaceExpert::ShowProjectFormEditors() {
+  ota::IOTAProject* project = ide::TIDEUtils::GetCurrentProject();
+  ota::IOTAModuleServices& modules = ide::TIDEUtils::GetModuleServices();
+  for (int m = 0; m < modules.GetModuleCount(); ++m) {
+    ota::IOTAModule* module = modules.GetModule(m);
+    if (!module || module->GetModuleFileCount() <= 1) continue;
+    ota::IOTAEditor* form = nullptr;
+    for (int f = 0; f < module->GetModuleFileCount() && !form; ++f) {
+      ota::IOTAEditor* editor = module->GetModuleFileEditor(f);
+      if (editor && editor->IsFormEditor()) form = editor;
+    }
+    if (!form) continue;
+    for (int o = 0; o < module->GetOwnerCount(); ++o) {
+      if (module->GetOwner(o) == project) {
+        form->Show();
+        break;
+      }
+    }
+  }
+}
+
+void TCompReplaceExpert::ReloadProjectUnits() {
+  for (int i = 0; i < ide::TIDEUtils::GetProjectModuleCount(); ++i) {
+    std::string module;
+    ide::TIDEUtils::GetProjectModuleFileName(i, module);
+    if (!module.empty() && rtl::UpperCase(ExtractFileExt(module)) == ".PAS") ide::TIDEUtils::ReloadFile(module);
+  }
+}
+
+}  // namespace shiftwell

@@ -1,0 +1,146 @@
+#include "shiftwell/replace_expert.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ide/ide_utils.h"
+#include "platform/rtl/failpoint.h"
+#include "platform/rtl/prompter.h"
+#include "platform/rtl/reg_ini_file.h"
+#include "replacer_fixture.h"
+#include "shiftwell/save_warning.h"
+
+using shiftwell::TCompReplaceExpert;
+using shiftwell::TRunOutcome;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing_support::ReadTextFile;
+
+namespace {
+
+// Answers every question as told and notes what it was shown.
+class ScriptedPrompter final : public rtl::Prompter {
+ public:
+  void ShowError(const std::string& caption, const std::string& text) override {
+    shown.push_back(caption + " error: " + text);
+  }
+  void ShowInformation(const std::string& caption, const std::string& text) override {
+    shown.push_back(caption + " info: " + text);
+  }
+  bool AskYesNo(const std::string& caption, const std::string& text) override {
+    shown.push_back(caption + " ask: " + text);
+    return answer;
+  }
+  bool AskYesNoDontAsk(const std::string& caption, const std::string& question, const std::string& note,
+                       bool& dont_ask) override {
+    shown.push_back(caption + " warn: " + question + " / " + note);
+    dont_ask = tick_dont_ask;
+    return answer;
+  }
+
+  std::vector<std::string> shown;
+  bool answer = true;
+  bool tick_dont_ask = false;
+};
+
+class ExpertTest : public testing::Test, protected testing_support::ReplacerFixture {
+ protected:
+  ExpertTest() { options.Dest = 0; }
+
+  void OpenProject() {
+    ide.OpenProject((app / "Inventory.dpr").string(), true);
+    options.UnitList = {"Main.pas", "DataMod.pas"};
+  }
+
+  ScriptedPrompter prompter;
+  rtl::TRegIniFile settings{(temp / "settings.ini").string()};
+  TCompReplaceExpert expert{&replacer, prompter, &settings};
+};
+
+const char* const kReplaceWarning =
+    "BDE Migration Wizard warn: Current project will be saved. Continue? / Project forms will be hidden.";
+const char* const kRestoreWarning =
+    "BDE Migration Wizard warn: Old files will be restored from backup. Continue? / Current project will be closed.";
+
+}  // namespace
+
+// A project run: the warning, the project saved, the open units' forms brought up, the
+// run, the project's units reloaded, the message.
+TEST_F(ExpertTest, ProjectReplaceSavesShowsFormsRunsAndReloads) {
+  OpenProject();
+  ide.OpenFile((app / "Main.pas").string());
+  ide.OpenFile((app / "Data/DataMod.pas").string());
+  ide.OpenFile((app / "Reports/Helpers.pas").string());  // not the project's, and without a form
+  EXPECT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
+  EXPECT_THAT(prompter.shown,
+              ElementsAre(kReplaceWarning, "BDE Migration Wizard info: Replace procedure was performed sucessfully."));
+  EXPECT_THAT(ide.ShownEditors(), ElementsAre((app / "Main.dfm").string(), (app / "Data/DataMod.dfm").string()));
+  EXPECT_THAT(ide.ReloadedFiles(), ElementsAre((app / "Main.pas").string(), (app / "Data/DataMod.pas").string()));
+  EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
+}
+
+TEST_F(ExpertTest, DeclinedWarningAndUnsavedProjectChangeNothing) {
+  OpenProject();
+  const auto before = Files();
+  prompter.answer = false;
+  prompter.tick_dont_ask = true;
+  EXPECT_EQ(expert.RunReplace(replacer), TRunOutcome::Declined);
+  EXPECT_FALSE(settings.ValueExists("BDE Migration Wizard", "ReplaceProjWarn"));  // No keeps nothing
+
+  prompter.answer = true;
+  prompter.tick_dont_ask = false;
+  ide.SetSaveFails(true);
+  EXPECT_EQ(expert.RunReplace(replacer), TRunOutcome::NotSaved);
+  EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard info: Cannot start replace process.\nProject was not saved.");
+  EXPECT_EQ(Files(), before);
+}
+
+// "Don't ask me this again" holds for its own situation only.
+TEST_F(ExpertTest, WarningsRememberedPerSituation) {
+  OpenProject();
+  prompter.tick_dont_ask = true;
+  ASSERT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
+  EXPECT_FALSE(settings.ReadBool("BDE Migration Wizard", "ReplaceProjWarn", true));
+  prompter.shown.clear();
+  prompter.tick_dont_ask = false;
+  EXPECT_EQ(expert.RunRestore((app / "RBackup/RExpert.reu").string()), TRunOutcome::Succeeded);
+  EXPECT_THAT(prompter.shown,
+              ElementsAre(kRestoreWarning, "BDE Migration Wizard info: Files were succefully restored."));
+  EXPECT_TRUE(settings.ReadBool("BDE Migration Wizard", "RestoreDirWarn", false));
+  prompter.shown.clear();
+  ASSERT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
+  EXPECT_THAT(prompter.shown, ElementsAre("BDE Migration Wizard info: Replace procedure was performed sucessfully."));
+}
+
+// In folder mode the open project is neither saved, warned about nor reloaded.
+TEST_F(ExpertTest, FolderReplaceLeavesTheProjectAlone) {
+  OpenProject();
+  ide.OpenFile((app / "Main.pas").string());
+  FolderMode();
+  EXPECT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
+  EXPECT_THAT(prompter.shown, ElementsAre("BDE Migration Wizard info: Replace procedure was performed sucessfully."));
+  EXPECT_TRUE(ide.ShownEditors().empty());
+  EXPECT_TRUE(ide.ReloadedFiles().empty());
+}
+
+TEST_F(ExpertTest, FailedReplaceAndRestoreSayIt) {
+  FolderMode();
+  const auto before = Files();
+  rtl::ArmFailpoint("rename", 0);  // counts the renames of a whole run: the last puts a file in place
+  ASSERT_TRUE(replacer.Run());
+  const int renames = rtl::FailpointHits("rename");
+  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  rtl::ArmFailpoint("rename", renames);
+  EXPECT_EQ(expert.RunReplace(replacer), TRunOutcome::Failed);
+  rtl::DisarmFailpoints();
+  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard error: Replace failed.");
+
+  // A restore closes the project and opens it again, whatever its outcome.
+  OpenProject();
+  testing_support::WriteTextFile(temp / "empty.reu", "");
+  EXPECT_EQ(expert.RunRestore((temp / "empty.reu").string()), TRunOutcome::Failed);
+  EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard error: Failed to restore files.");
+  EXPECT_EQ(ide::TIDEUtils::GetProjectFileName(), (app / "Inventory.dpr").string());
+}
