@@ -278,8 +278,8 @@ TEST_F(GeneratorTest, FieldTypeTextsForAllVersions) {
   const std::string text = Generate({{"TYPES_PKG", {"SET_TIMES"}}});
   EXPECT_THAT(text, HasSubstr("AddParam('P_TS', TFieldType(ftTimeStamp), ptInput);"));
   EXPECT_THAT(text, HasSubstr("AddParam('P_TSTZ', TFieldType(ftTimeStampTZ), ptInput);"));
-  EXPECT_EQ(wrapper.FieldTypeText(ft::WideMemo), "{$IFDEF VER180}ftWideMemo{$ELSE}ftMemo{$ENDIF}");
-  EXPECT_EQ(wrapper.FieldTypeText(200), "TFieldType(200)");
+  EXPECT_EQ(FieldTypeText(ft::WideMemo, true), "{$IFDEF VER180}ftWideMemo{$ELSE}ftMemo{$ENDIF}");
+  EXPECT_EQ(FieldTypeText(200, true), "TFieldType(200)");
 }
 
 TEST_F(GeneratorTest, NestedRecordDependsOnItsMemberType) {

@@ -6,6 +6,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/file_io.h"
 #include "platform/tarnkit/tarn_session.h"
+#include "wrapsmith/argument_reader.h"
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/pascal_text.h"
 #include "wrapsmith/resource_writer.h"
@@ -33,6 +34,24 @@ class DictionarySnapshot {
   tarnkit::TTarnSession& session_;
   bool own_;
 };
+
+// Overloads whose Pascal parameter types coincide cannot share a name; they take
+// their numbered names instead.
+void SeparateIdenticalOverloads(std::vector<MethodText>& methods) {
+  std::vector<TWrappedProcedure*> clashing;
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    for (std::size_t j = 0; j < methods.size(); ++j) {
+      const TWrappedProcedure& a = *methods[i].procedure;
+      const TWrappedProcedure& b = *methods[j].procedure;
+      if (i != j && a.SharesName() && b.SharesName() && rtl::SameText(a.MethodName, b.MethodName) &&
+          methods[i].param_types == methods[j].param_types) {
+        clashing.push_back(methods[i].procedure);
+        break;
+      }
+    }
+  }
+  for (TWrappedProcedure* procedure : clashing) procedure->TakeNumberedName();
+}
 
 }  // namespace
 
@@ -86,26 +105,7 @@ void TPackageWrapper::ResetRun() {
   ResourceLines.Clear();
 }
 
-// Overloads whose Pascal parameter types coincide cannot share a name; they take
-// their numbered names instead.
-void TPackageWrapper::SeparateIdenticalOverloads(std::vector<MethodText>& methods) {
-  std::vector<TWrappedProcedure*> clashing;
-  for (std::size_t i = 0; i < methods.size(); ++i) {
-    for (std::size_t j = 0; j < methods.size(); ++j) {
-      const TWrappedProcedure& a = *methods[i].procedure;
-      const TWrappedProcedure& b = *methods[j].procedure;
-      if (i != j && a.SharesName() && b.SharesName() && rtl::SameText(a.MethodName, b.MethodName) &&
-          methods[i].param_types == methods[j].param_types) {
-        clashing.push_back(methods[i].procedure);
-        break;
-      }
-    }
-  }
-  for (TWrappedProcedure* procedure : clashing) procedure->TakeNumberedName();
-}
-
 void TPackageWrapper::WritePackageClass(TWrappedPackage& package) {
-  CurrentPackage = &package;
   const std::string& name = package.ClassName;
   Append(InterfaceLines, {"  " + name + " = class(TCustomTarnPackage)", "  public",
                           "    constructor Create(AOwner: TComponent); override;"});
@@ -113,11 +113,35 @@ void TPackageWrapper::WritePackageClass(TWrappedPackage& package) {
                                "  inherited;", "", "  PackageName := " + PascalString(package.Name) + ";", "end;", ""});
   std::vector<MethodText> methods;
   for (TWrappedProcedure& procedure : package.Procedures) {
-    if (ReadProcedure(procedure)) methods.push_back(BuildMethod(procedure));
+    if (ReadProcedure(procedure)) methods.push_back(TMethodBuilder(Context, procedure).Build());
   }
   SeparateIdenticalOverloads(methods);
-  for (MethodText& method : methods) WriteMethod(std::move(method));
+  for (const MethodText& method : methods) WriteMethod(method);
   Append(InterfaceLines, {"  end;", ""});
+}
+
+bool TPackageWrapper::ReadProcedure(TWrappedProcedure& procedure) {
+  if (Callbacks.OnProgress) Callbacks.OnProgress(procedure, progress_index_, progress_count_);
+  ++progress_index_;
+  try {
+    ReadArguments(*this, procedure);
+    return true;
+  } catch (const std::exception& e) {
+    if (Callbacks.OnReadError) Callbacks.OnReadError(procedure, e.what());
+    return false;
+  }
+}
+
+void TPackageWrapper::WriteMethod(const MethodText& method) {
+  const TWrappedProcedure& procedure = *method.procedure;
+  std::string sig = procedure.MethodName;
+  if (!method.params.empty()) sig += "(" + method.params + ")";
+  if (!method.result.empty()) sig += ": " + method.result;
+  sig += ";";
+  ImplementationLines.Add(method.keyword, procedure.Collection->Package->ClassName, ".", sig);
+  ImplementationLines.Append(method.body);
+  if (procedure.SharesName()) sig += " overload;";
+  InterfaceLines.Add("    ", method.keyword, sig);
 }
 
 // The palette bitmaps, resource files and the directives that include them.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "wrapsmith/generation_callbacks.h"
+#include "wrapsmith/method_builder.h"
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/unit_text.h"
 #include "wrapsmith/wrapper_context.h"
@@ -32,19 +33,9 @@ class TPackageWrapper {
   TLineList InterfaceLines;
   TLineList ImplementationLines;
   TLineList ResourceLines;
-  TWrappedPackage* CurrentPackage = nullptr;      // not owned
-  TWrappedProcedure* CurrentProcedure = nullptr;  // not owned
   int RecordTypeCounter = 0;
   int TableTypeCounter = 0;
   std::vector<std::unique_ptr<TPlSqlTypeDef>> TypeDefs;
-  std::uint8_t CurrentParamType = 0;
-  std::string Path;
-  std::string Indent;
-  std::string ParamsText;
-  std::string ResultType;
-  std::string ParamVars;
-  TLineList BeforeExecLines;
-  TLineList AfterExecLines;
   std::string FileName;
 
   GenerationCallbacks Callbacks;
@@ -71,35 +62,11 @@ class TPackageWrapper {
   // The unit's whole text as the last Generate built it (UTF-8, CRLF line ends).
   std::string UnitText() const;
 
-  // The text that names a field type in generated code.
-  std::string FieldTypeText(std::uint8_t code) const;
-
  private:
-  // A method as written before its name is final: overloads whose parameter types
-  // coincide take numbered names once every subprogram of the class has been read.
-  struct MethodText {
-    TWrappedProcedure* procedure;
-    std::string keyword;
-    std::string params;
-    std::string param_types;  // the Pascal types of the parameter list, for overload clashes
-    std::string result;
-    TLineList body;
-  };
-
-  static void SeparateIdenticalOverloads(std::vector<MethodText>& methods);
   void ResetRun();
   void WritePackageClass(TWrappedPackage& package);
   bool ReadProcedure(TWrappedProcedure& procedure);
-  MethodText BuildMethod(TWrappedProcedure& procedure);
-  void WriteMethod(MethodText&& method);
-  void WriteParams(const std::string& member_name, TParameters& list);
-  void WriteParam(TParameter& p);
-  void WriteRecordParam(TParameter& p, const std::string& expr, const std::string& dir_text, bool is_input,
-                        bool is_output);
-  void WriteValueParam(TParameter& p, const std::string& expr, const std::string& var_name, const std::string& dir_text,
-                       const std::string& suffix, bool is_input, bool is_output);
-  void AddFormalParameter(const std::string& expr, const std::string& type_text, const std::string& suffix,
-                          bool is_input, bool is_output);
+  void WriteMethod(const MethodText& method);
   TLineList TypeDeclarations();
   void EmitTypeDef(TPlSqlTypeDef& def, TLineList& unit_lines);
   std::string RecordBody(TPlSqlTypeDef& def);
@@ -108,7 +75,6 @@ class TPackageWrapper {
   std::vector<std::string> BuildUnit();
 
   tarnkit::TTarnSession& session_;
-  std::string param_types_;
   const TPlSqlTypeDef* impl_header_def_ = nullptr;  // the type whose methods are being added
   std::size_t progress_index_ = 0;
   std::size_t progress_count_ = 0;
