@@ -10,6 +10,7 @@
 #include "wrapsmith/package_model.h"
 #include "wrapsmith/pascal_text.h"
 #include "wrapsmith/resource_writer.h"
+#include "wrapsmith/type_declarations.h"
 
 namespace wrapsmith {
 namespace {
@@ -93,7 +94,6 @@ std::string TPackageWrapper::UnitText() const {
 
 void TPackageWrapper::ResetRun() {
   TypeDefs.clear();
-  impl_header_def_ = nullptr;
   progress_index_ = 0;
   progress_count_ = 0;
   for (const TWrappedPackage& package : Packages) progress_count_ += package.Procedures.Count();
@@ -157,7 +157,7 @@ std::vector<std::string> TPackageWrapper::BuildUnit() {
   Append(head, {"unit " + options.UnitName + ";", "", "interface", ""});
   Append(head, UsesClause(options));
   head.push_back("type");
-  const TLineList types = TypeDeclarations();
+  const TLineList types = TTypeDeclarations(Context, ImplementationLines).Write(TypeDefs);
   if (options.GenerateComponents && options.GenerateResFiles) WriteResources();
   if (options.GenerateComponents) {
     Append(InterfaceLines, RegisterDeclaration());

@@ -67,15 +67,10 @@ class TPackageWrapper {
   void WritePackageClass(TWrappedPackage& package);
   bool ReadProcedure(TWrappedProcedure& procedure);
   void WriteMethod(const MethodText& method);
-  TLineList TypeDeclarations();
-  void EmitTypeDef(TPlSqlTypeDef& def, TLineList& unit_lines);
-  std::string RecordBody(TPlSqlTypeDef& def);
-  void AddImpl(const TPlSqlTypeDef& def, const std::string& text);
   void WriteResources();
   std::vector<std::string> BuildUnit();
 
   tarnkit::TTarnSession& session_;
-  const TPlSqlTypeDef* impl_header_def_ = nullptr;  // the type whose methods are being added
   std::size_t progress_index_ = 0;
   std::size_t progress_count_ = 0;
 
