@@ -59,6 +59,7 @@ void CopyTree(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(target);
+    Run("sync");
     state.ResumeTiming();
     Run("cp -r '" + source.string() + "' '" + target.string() + "'");
   }
@@ -79,6 +80,7 @@ void ReplaceRun(benchmark::State& state) {
     fs::remove_all(tree);
     fs::remove_all(options.BackupDir);
     Run("cp -r '" + source.string() + "' '" + tree.string() + "'");
+    Run("sync");  // the run's own flush is timed, not the flush of this copy
     state.ResumeTiming();
     if (!replacer.Run()) state.SkipWithError("the run failed");
   }

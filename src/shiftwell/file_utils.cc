@@ -90,17 +90,7 @@ std::string GetBackupFileName(std::string_view file_name) {
 }
 
 std::string CreateTempFolder(std::string_view prefix, unsigned number) {
-  const std::string root = os::TempRoot().string();
-  const std::string stem = CombinePath(root, prefix.substr(0, 3));
-  for (unsigned attempt = 0; attempt < 0x10000; ++attempt, ++number) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%X", number & 0xFFFF);
-    const std::string candidate = stem + hex;
-    // mkdir does not follow a link or reuse anything that is there: the folder made is ours.
-    if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
-    if (errno != EEXIST) return "";
-  }
-  return "";
+  return os::MakePrivateTempFolder(prefix.substr(0, 3), number);
 }
 
 void ClearFolder(std::string_view folder) {

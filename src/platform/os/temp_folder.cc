@@ -1,9 +1,10 @@
 #include "platform/os/temp_folder.h"
 
-#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace os {
@@ -15,13 +16,21 @@ std::filesystem::path TempRoot() {
   return "/tmp";
 }
 
-TPrivateTempFolder::TPrivateTempFolder(const std::string& prefix) {
-  std::string pattern = (TempRoot() / (prefix + "XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) {
-    throw std::runtime_error("Cannot create a temporary folder in '" + TempRoot().string() + "': " +
-                             std::strerror(errno));
+std::string MakePrivateTempFolder(std::string_view stem, unsigned number) {
+  const std::string base = (TempRoot() / std::string(stem)).string();
+  for (unsigned attempt = 0; attempt < 0x10000; ++attempt, ++number) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%X", number & 0xFFFF);
+    const std::string candidate = base + hex;
+    if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
+    if (errno != EEXIST) return "";
   }
-  path_ = pattern;
+  return "";
+}
+
+TPrivateTempFolder::TPrivateTempFolder(std::string_view stem) {
+  path_ = MakePrivateTempFolder(stem, 1);
+  if (path_.empty()) throw std::runtime_error("Cannot create a temporary folder in '" + TempRoot().string() + "'");
 }
 
 TPrivateTempFolder::~TPrivateTempFolder() {

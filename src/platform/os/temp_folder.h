@@ -2,18 +2,25 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace os {
 
 // The folder for temporary files: $TEMP, else $TMPDIR, else /tmp.
 std::filesystem::path TempRoot();
 
-// A private folder made for one run below the temporary root (mode 0700, a name no one
-// can predict), removed with its contents when the object goes.
+// Makes a new private folder (mode 0700) below the temporary root, named `stem` and the
+// first free number from `number` on, in hexadecimal ($DS1, $DS2, ...). mkdir neither
+// follows a link nor reuses what is there, so the folder made is the caller's alone.
+// Returns its path, or the empty string when none can be made.
+std::string MakePrivateTempFolder(std::string_view stem, unsigned number);
+
+// A private folder made for one run below the temporary root, removed with its contents
+// when the object goes.
 class TPrivateTempFolder {
  public:
-  // Raises std::runtime_error naming the root and the cause when it cannot be made.
-  explicit TPrivateTempFolder(const std::string& prefix);
+  // Raises std::runtime_error naming the root when it cannot be made.
+  explicit TPrivateTempFolder(std::string_view stem);
   ~TPrivateTempFolder();
   TPrivateTempFolder(const TPrivateTempFolder&) = delete;
   TPrivateTempFolder& operator=(const TPrivateTempFolder&) = delete;
