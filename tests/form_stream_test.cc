@@ -290,6 +290,9 @@ TEST(FormStream, BrokenTextFormsNameTheLine) {
       {"object A: TA\r\n  X = 1\r\n", "line 3: 'end' was expected"},
       {"object A: TA\r\n  X = {0A1}\r\nend\r\n", "line 2: binary data has an odd number"},
       {"object A: TA\r\n  X = 'a' +\r\n  Y = 1\r\nend\r\n", "line 3: a string was expected after '+'"},
+      {"object A: TA\r\n  X = #4294967361\r\nend\r\n", "line 2: a character code #n was expected"},
+      {"object A: TA\r\n  X = 99999999999999999999c\r\nend\r\n", "line 2: '99999999999999999999c' is not a number"},
+      {"object A: TA\r\n  X = 99999999999999999999\r\nend\r\n", "line 2: '99999999999999999999' is not an integer"},
   };
   for (const auto& [text, message] : cases) {
     try {

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -108,24 +109,24 @@ class Lexer {
     token.kind = Tok::String;
     while (pos_ < text_.size() && (text_[pos_] == '\'' || text_[pos_] == '#')) {
       if (text_[pos_] == '#') {
-        ++pos_;
-        const std::size_t start = pos_;
-        std::uint32_t code = 0;
-        if (pos_ < text_.size() && text_[pos_] == '$') {
-          ++pos_;
-          while (pos_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[pos_]))) {
-            code = code * 16 + static_cast<std::uint32_t>(std::stoul(std::string(1, text_[pos_++]), nullptr, 16));
-          }
-        } else {
-          while (pos_ < text_.size() && IsDigit(text_[pos_]))
-            code = code * 10 + static_cast<std::uint32_t>(text_[pos_++] - '0');
-        }
-        if (pos_ == start || code > 0xFFFF) Fail("a character code #n was expected");
-        token.chars += static_cast<char16_t>(code);
+        token.chars += CharacterCode();
         continue;
       }
       token.chars += code_page_.Decode(QuotedBytes());
     }
+  }
+
+  // A character written as #n (decimal) or #$n (hexadecimal), a UTF-16 unit.
+  char16_t CharacterCode() {
+    ++pos_;  // the "#"
+    const bool hex = pos_ < text_.size() && text_[pos_] == '$';
+    if (hex) ++pos_;
+    const char* begin = text_.data() + pos_;
+    std::uint32_t code = 0;
+    const auto [end, error] = std::from_chars(begin, text_.data() + text_.size(), code, hex ? 16 : 10);
+    if (end == begin || error != std::errc() || code > 0xFFFF) Fail("a character code #n was expected");
+    pos_ += static_cast<std::size_t>(end - begin);
+    return static_cast<char16_t>(code);
   }
 
   // The bytes between a pair of quotes, a doubled quote standing for one. The text is in
@@ -228,15 +229,22 @@ class TextReader {
   }
   std::int64_t IntegerValue() {
     if (token_.kind != Tok::Integer) Fail("an integer was expected");
-    const std::string& text = token_.text;
-    try {
-      const std::int64_t v =
-          text[0] == '$' ? static_cast<std::int64_t>(std::stoull(text.substr(1), nullptr, 16)) : std::stoll(text);
-      Advance();
-      return v;
-    } catch (const std::exception&) {
-      Fail("'" + text + "' is not an integer");
+    std::string_view text = token_.text;
+    std::int64_t value = 0;
+    std::from_chars_result result{};
+    if (text.front() == '$') {  // hexadecimal: the bits of an unsigned value
+      std::uint64_t bits = 0;
+      result = std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16);
+      value = static_cast<std::int64_t>(bits);
+    } else {
+      if (text.front() == '+') text.remove_prefix(1);
+      result = std::from_chars(text.data(), text.data() + text.size(), value);
     }
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+      Fail("'" + token_.text + "' is not an integer");
+    }
+    Advance();
+    return value;
   }
 
   // A nesting guard whose refusal says where it happened.
@@ -449,7 +457,11 @@ class TextReader {
     const std::string& hex = token_.text;
     Byte(vaBinary);
     Unsigned(hex.size() / 2, 4);
-    for (std::size_t i = 0; i < hex.size(); i += 2) out_ += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+      unsigned byte = 0;
+      std::from_chars(hex.data() + i, hex.data() + i + 2, byte, 16);  // the lexer took hexadecimal digits only
+      out_ += static_cast<char>(byte);
+    }
     Advance();
   }
 

@@ -1,9 +1,8 @@
 #include "platform/rtl/form_values.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 namespace rtl {
@@ -17,19 +16,27 @@ long double ExtendedOf(std::string_view ten_bytes) {
   return value;
 }
 
-// A C number text: digits, a point, an exponent; nothing else.
-std::optional<std::string> Numeric(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  std::string s(text);
-  for (char c : s) {
+// A number text as a value of type T: an optional sign, digits, a point, an exponent and
+// nothing else; nullopt for any other text or a value out of the type's range.
+template <class T>
+std::optional<T> ReadNumber(std::string_view text) {
+  for (char c : text) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return std::nullopt;
   }
-  return s;
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
-}  // namespace
-
-namespace {
+// The shortest text that reads back to the same value.
+template <class T>
+std::string ShortestText(T value) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
 
 // The value rounded to 16 significant digits: the digits and the decimal exponent of
 // the first one.
@@ -41,14 +48,14 @@ struct Rounded {
 
 Rounded RoundTo16Digits(long double value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.15Le", value);  // d.ddddddddddddddde+XX
-  Rounded r;
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 15).ptr;
+  Rounded r;  // from d.ddddddddddddddde+XX
   const char* p = text;
   if (*p == '-') r.negative = true, ++p;
   for (; *p != 'e'; ++p) {
     if (*p != '.') r.digits += *p;
   }
-  r.exponent = std::atoi(p + 1);
+  r.exponent = *ReadNumber<int>(std::string_view(p + 1, static_cast<std::size_t>(end - p - 1)));
   return r;
 }
 
@@ -85,23 +92,13 @@ std::string FormatExtended(std::string_view ten_bytes) {
 std::string FormatSingle(std::uint32_t bits) {
   float value = 0;
   std::memcpy(&value, &bits, 4);
-  char text[64];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
-  }
-  return text;
+  return ShortestText(value);
 }
 
 std::string FormatDouble(std::uint64_t bits) {
   double value = 0;
   std::memcpy(&value, &bits, 8);
-  char text[64];
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) break;
-  }
-  return text;
+  return ShortestText(value);
 }
 
 std::string FormatDoubleAsExtended(std::uint64_t bits) {
@@ -131,11 +128,9 @@ std::optional<std::string> ParseExtended(std::string_view text) {
   } else if (text == "INF" || text == "-INF") {
     value = text.front() == '-' ? -INFINITY : INFINITY;
   } else {
-    const auto s = Numeric(text);
-    if (!s) return std::nullopt;
-    char* end = nullptr;
-    value = std::strtold(s->c_str(), &end);
-    if (*end != '\0') return std::nullopt;
+    const auto number = ReadNumber<long double>(text);
+    if (!number) return std::nullopt;
+    value = *number;
   }
   char bytes[sizeof(long double)] = {};
   std::memcpy(bytes, &value, sizeof value);
@@ -143,24 +138,18 @@ std::optional<std::string> ParseExtended(std::string_view text) {
 }
 
 std::optional<std::uint32_t> ParseSingle(std::string_view text) {
-  const auto s = Numeric(text);
-  if (!s) return std::nullopt;
-  char* end = nullptr;
-  const float value = std::strtof(s->c_str(), &end);
-  if (*end != '\0') return std::nullopt;
+  const auto value = ReadNumber<float>(text);
+  if (!value) return std::nullopt;
   std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, 4);
+  std::memcpy(&bits, &*value, 4);
   return bits;
 }
 
 std::optional<std::uint64_t> ParseDouble(std::string_view text) {
-  const auto s = Numeric(text);
-  if (!s) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(s->c_str(), &end);
-  if (*end != '\0') return std::nullopt;
+  const auto value = ReadNumber<double>(text);
+  if (!value) return std::nullopt;
   std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, 8);
+  std::memcpy(&bits, &*value, 8);
   return bits;
 }
 
@@ -176,17 +165,20 @@ std::optional<std::int64_t> ParseCurrency(std::string_view text) {
   std::string fraction(point == std::string_view::npos ? "" : text.substr(point + 1));
   if (whole.empty() && fraction.empty()) return std::nullopt;
   for (char c : whole) {
-    if (c < '0' || c > '9')
-      return ParseDouble(text)
-                 ? std::optional<std::int64_t>(std::llround(std::strtod(std::string(text).c_str(), nullptr) * 10000) *
-                                               (negative ? -1 : 1))
-                 : std::nullopt;
+    if (c < '0' || c > '9') {  // an exponent: read as a float
+      const auto value = ReadNumber<double>(text);
+      if (!value || std::fabs(*value) >= 9.2e14) return std::nullopt;
+      return std::llround(*value * 10000) * (negative ? -1 : 1);
+    }
   }
   for (char c : fraction) {
     if (c < '0' || c > '9') return std::nullopt;
   }
   fraction = (fraction + "0000").substr(0, 4);
-  const std::int64_t value = std::stoll(std::string(whole.empty() ? "0" : whole)) * 10000 + std::stoll(fraction);
+  const auto units = ReadNumber<std::int64_t>(whole.empty() ? std::string_view("0") : whole);
+  const auto parts = ReadNumber<std::int64_t>(fraction);
+  if (!units || !parts || *units > (INT64_MAX - *parts) / 10000) return std::nullopt;
+  const std::int64_t value = *units * 10000 + *parts;
   return negative ? -value : value;
 }
 
