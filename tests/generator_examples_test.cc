@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "wrapsmith/generation_driver.h"
+#include "wrapsmith/package_selection.h"
 #include "wrapsmith_fixture.h"
 
 using namespace wrapsmith;

@@ -1,8 +1,8 @@
-#include <cstdio>
-#include <sstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
 
 #include "cli/wrapsmith_commands.h"
 #include "test_support.h"
@@ -37,7 +37,9 @@ class WrapsmithCliTest : public testing::Test {
 
 TEST_F(WrapsmithCliTest, ListShowsPackagesAndMarksUnsupportedSubprograms) {
   ASSERT_EQ(cli::RunList(args.connection, out, err), cli::kExitOk) << err.str();
-  EXPECT_THAT(out.str(), HasSubstr("BROKEN_PKG  INVALID\nDATE_TIME  VALID\n  NOW  supported\nDEPT_PKG  VALID\n  ADD_DEPT  supported\n"));
+  EXPECT_THAT(
+      out.str(),
+      HasSubstr("BROKEN_PKG  INVALID\nDATE_TIME  VALID\n  NOW  supported\nDEPT_PKG  VALID\n  ADD_DEPT  supported\n"));
   EXPECT_THAT(out.str(), HasSubstr("  GET_EMP:2  supported\n"));
   EXPECT_THAT(out.str(), HasSubstr("LINE_PKG  VALID\n  SAVE_FLAGS  unsupported\n  SAVE_LINES  unsupported\n"));
 }
@@ -50,7 +52,7 @@ TEST_F(WrapsmithCliTest, ListWithAllPackagesQualifiesNames) {
 }
 
 TEST_F(WrapsmithCliTest, GenerateWritesTheUnitForTheChosenPackages) {
-  args.packages = {"emp_pkg:GET_EMP:2,refresh", "DEPT_PKG"};
+  args.selections = {"emp_pkg:GET_EMP:2,refresh", "DEPT_PKG"};
   args.components = true;
   ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
   const std::string file = (dir / "ScottWrap.pas").string();
@@ -61,7 +63,7 @@ TEST_F(WrapsmithCliTest, GenerateWritesTheUnitForTheChosenPackages) {
 }
 
 TEST_F(WrapsmithCliTest, RefusesToReplaceAUnitWithoutForce) {
-  args.packages = {"EMP_PKG"};
+  args.selections = {"EMP_PKG"};
   testing_support::WriteTextFile(dir / "ScottWrap.pas", "mine");
   EXPECT_EQ(Generate(), cli::kExitRefused);
   EXPECT_THAT(err.str(), HasSubstr((dir / "ScottWrap.pas").string() + " already exists."));
@@ -73,7 +75,7 @@ TEST_F(WrapsmithCliTest, RefusesToReplaceAUnitWithoutForce) {
 
 TEST_F(WrapsmithCliTest, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
   struct Case {
-    std::vector<std::string> packages;
+    std::vector<std::string> selections;
     std::string unit;
     std::string dir_suffix;
     bool all_packages;
@@ -91,7 +93,7 @@ TEST_F(WrapsmithCliTest, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
       {{"EMP_PKG"}, "ScottWrap", "", true, "with --all-packages name it OWNER.PACKAGE"},
   };
   for (const Case& c : cases) {
-    args.packages = c.packages;
+    args.selections = c.selections;
     args.unit = c.unit;
     args.dir = dir.path().string() + c.dir_suffix;
     args.connection.all_packages = c.all_packages;
@@ -105,15 +107,14 @@ TEST_F(WrapsmithCliTest, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
 class CaseNamesTest : public WrapsmithCliTest {
  protected:
   void Use(bool all_packages) {
-    args.connection = {testing_support::FixturePath("dictionary_case_names.sql").string(), "tester", "",
-                       all_packages};
+    args.connection = {testing_support::FixturePath("dictionary_case_names.sql").string(), "tester", "", all_packages};
   }
 };
 
 TEST_F(CaseNamesTest, NamesMatchExactlyBeforeIgnoringCase) {
   struct Case {
     bool all_packages;
-    std::string spec;
+    std::string selection;
     std::string wrapped;
     std::string not_wrapped;
   };
@@ -127,11 +128,11 @@ TEST_F(CaseNamesTest, NamesMatchExactlyBeforeIgnoringCase) {
   args.force = true;
   for (const Case& c : cases) {
     Use(c.all_packages);
-    args.packages = {c.spec};
-    ASSERT_EQ(Generate(), cli::kExitOk) << c.spec << ": " << err.str();
+    args.selections = {c.selection};
+    ASSERT_EQ(Generate(), cli::kExitOk) << c.selection << ": " << err.str();
     const std::string text = ReadTextFile(dir / "ScottWrap.pas");
-    EXPECT_THAT(text, HasSubstr(c.wrapped)) << c.spec;
-    EXPECT_THAT(text, Not(HasSubstr(c.not_wrapped))) << c.spec;
+    EXPECT_THAT(text, HasSubstr(c.wrapped)) << c.selection;
+    EXPECT_THAT(text, Not(HasSubstr(c.not_wrapped))) << c.selection;
   }
 }
 
@@ -145,17 +146,17 @@ TEST_F(CaseNamesTest, NamesThatDifferOnlyInCaseAreAmbiguous) {
        "package 'tester.hr_pkg' is ambiguous: TESTER.HR_PKG, TESTER.Hr_pkg differ only in case; give the exact "
        "name"},
   };
-  for (const auto& [all_packages, spec, message] : cases) {
+  for (const auto& [all_packages, selection, message] : cases) {
     Use(all_packages);
-    args.packages = {spec};
-    EXPECT_EQ(Generate(), cli::kExitBadArguments) << spec;
+    args.selections = {selection};
+    EXPECT_EQ(Generate(), cli::kExitBadArguments) << selection;
     EXPECT_EQ(err.str(), "wrapsmith: " + message + "\n");
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST_F(WrapsmithCliTest, ConnectionFailuresHaveTheirOwnStatus) {
-  args.packages = {"EMP_PKG"};
+  args.selections = {"EMP_PKG"};
   args.connection.password = "wrong";
   EXPECT_EQ(Generate(), cli::kExitConnectFailed);
   EXPECT_THAT(err.str(), HasSubstr("ORA-01017"));
@@ -167,7 +168,7 @@ TEST_F(WrapsmithCliTest, ConnectionFailuresHaveTheirOwnStatus) {
 
 TEST_F(WrapsmithCliTest, AllPackagesUsesOwnerQualifiedNames) {
   args.connection.all_packages = true;
-  args.packages = {"HR.PAYROLL_ADMINISTRATION_PKG", "SCOTT.EMP_PKG:REFRESH"};
+  args.selections = {"HR.PAYROLL_ADMINISTRATION_PKG", "SCOTT.EMP_PKG:REFRESH"};
   ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
   const std::string text = ReadTextFile(dir / "ScottWrap.pas");
   EXPECT_THAT(text, HasSubstr("  PackageName := 'HR.PAYROLL_ADMINISTRATION_PKG';"));
@@ -190,7 +191,7 @@ TEST(WrapsmithCommand, HelpDocumentsTheExitStatuses) {
 
 TEST_F(WrapsmithCliTest, UnreadableSubprogramsAreReportedAndTheRunGoesOn) {
   args.connection = {testing_support::FixturePath("dictionary_reader_cases.sql").string(), "tester", "", false};
-  args.packages = {"BAD_PKG"};
+  args.selections = {"BAD_PKG"};
   ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
   std::vector<std::string> lines;
   std::istringstream in(err.str());
@@ -210,8 +211,8 @@ std::string ArgumentRow(const std::string& sub, int level, const std::string& na
                         const std::string& type_subname) {
   const std::string type = type_subname.empty() ? "NULL, NULL, NULL" : "'TESTER', 'DEEP_PKG', '" + type_subname + "'";
   return "INSERT INTO all_arguments VALUES ('TESTER', 'DEEP_PKG', '" + sub + "', NULL, " + std::to_string(level + 1) +
-         ", " + std::to_string(level) + ", 1, '" + name + "', '" + data_type + "', 'IN', NULL, NULL, NULL, 0, " +
-         type + ");\n";
+         ", " + std::to_string(level) + ", 1, '" + name + "', '" + data_type + "', 'IN', NULL, NULL, NULL, 0, " + type +
+         ");\n";
 }
 
 // The rows of a record argument whose type nests `depth` record types, PREFIX_1 holding
@@ -219,7 +220,8 @@ std::string ArgumentRow(const std::string& sub, int level, const std::string& na
 std::string NestedRecordRows(const std::string& sub, int depth, const std::string& prefix) {
   std::string rows;
   for (int level = 0; level < depth; ++level) {
-    rows += ArgumentRow(sub, level, level == 0 ? "P_REC" : "INNER", "PL/SQL RECORD", prefix + std::to_string(level + 1));
+    rows +=
+        ArgumentRow(sub, level, level == 0 ? "P_REC" : "INNER", "PL/SQL RECORD", prefix + std::to_string(level + 1));
   }
   return rows + ArgumentRow(sub, depth, "ID", "NUMBER", "");
 }
@@ -240,7 +242,7 @@ TEST_F(WrapsmithCliTest, TypesNestedTooDeeplyAreReportedAndTheRunGoesOn) {
   script += NestedRecordRows("DEEP", 5001, "DEEP_");
   testing_support::WriteTextFile(dir / "deep.sql", script);
   args.connection = {(dir / "deep.sql").string(), "tester", "", false};
-  args.packages = {"DEEP_PKG:AT_LIMIT,AROUND_LIMIT,DEEP"};
+  args.selections = {"DEEP_PKG:AT_LIMIT,AROUND_LIMIT,DEEP"};
 
   ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
   EXPECT_EQ(err.str(),
@@ -254,12 +256,17 @@ TEST_F(WrapsmithCliTest, TypesNestedTooDeeplyAreReportedAndTheRunGoesOn) {
 }
 
 TEST_F(WrapsmithCliTest, DotNetBitmapsGoToTheImagesFolders) {
-  args.packages = {"EMP_PKG:GET_NAME"};
+  args.selections = {"EMP_PKG:GET_NAME"};
   args.target = 1;
   args.components = args.resources = args.all_versions = true;
   ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
-  EXPECT_TRUE(std::filesystem::exists(dir / "Images/ScottWrap.TEmpPkg16.bmp"));
-  EXPECT_TRUE(std::filesystem::exists(dir / "Images/Delphi8/ScottWrap.TEmpPkg.bmp"));
+  std::string listed;
+  for (const char* file : {"ScottWrap.pas", "Images/ScottWrap.TEmpPkg16.bmp", "Images/ScottWrap.TEmpPkg.bmp",
+                           "Images/ScottWrap.TEmpPkg32.bmp", "Images/Delphi8/ScottWrap.TEmpPkg.bmp"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir / file)) << file;
+    listed += "Wrote " + (dir / file).string() + "\n";
+  }
+  EXPECT_EQ(out.str(), listed);
 
   args.unit = "OtherWrap";  // the images folder exists now: replaced only with --force
   EXPECT_EQ(Generate(), cli::kExitRefused);
@@ -271,7 +278,7 @@ TEST_F(WrapsmithCliTest, DotNetBitmapsGoToTheImagesFolders) {
 }
 
 TEST_F(WrapsmithCliTest, AMissingResourceCompilerIsAWarning) {
-  args.packages = {"EMP_PKG:GET_NAME"};
+  args.selections = {"EMP_PKG:GET_NAME"};
   args.components = args.resources = true;
   ASSERT_EQ(Generate(), cli::kExitOk);  // the unit is written all the same
   EXPECT_THAT(err.str(), HasSubstr("wrapsmith: warning: the resource compiler could not be started"));

@@ -24,7 +24,7 @@ struct ConnectionArgs {
 // The generate command's arguments; the defaults are the wizard's stored defaults.
 struct GenerateArgs {
   ConnectionArgs connection;
-  std::vector<std::string> packages;
+  std::vector<std::string> selections;  // as typed after --package: PACKAGE or PACKAGE:SUB,SUB:2,...
   std::string unit;
   std::string dir;
   bool force = false;
@@ -49,7 +49,7 @@ struct GenerateArgs {
 
 // Prints the packages and, indented, their subprograms; returns an exit status.
 int RunList(const ConnectionArgs& args, std::ostream& out, std::ostream& err);
-// Writes the unit; returns an exit status.
+// Writes the unit and its resource files, naming each on `out`; returns an exit status.
 int RunGenerate(const GenerateArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

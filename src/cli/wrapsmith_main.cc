@@ -36,11 +36,11 @@ void AddFlag(CLI::App& cmd, const std::string& name, bool& value, const std::str
 }
 
 void AddGenerateOptions(CLI::App& cmd, cli::GenerateArgs& args) {
-  cmd.add_option("--package", args.packages,
-                 "PACKAGE (all its supported subprograms) or PACKAGE:SUB,SUB:2,... ; repeatable. Names match "
-                 "exactly, or in other letter case when only one name fits")
+  cmd.add_option("--package", args.selections,
+                 "A package to wrap: PACKAGE (all its supported subprograms) or PACKAGE:SUB,SUB:2,... ; "
+                 "repeatable. Names match exactly, or in other letter case when only one name fits")
       ->required()
-      ->option_text("SPEC");
+      ->option_text("SELECTION");
   cmd.add_option("--unit", args.unit, "Unit name; the file is DIR/NAME.pas")->required()->option_text("NAME");
   cmd.add_option("--dir", args.dir, "Existing target folder")->required()->option_text("DIR");
   cmd.add_flag("--force", args.force, "Replace an existing unit (and reuse an existing images folder)");

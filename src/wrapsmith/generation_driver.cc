@@ -2,41 +2,75 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <charconv>
 #include <filesystem>
 
-#include "platform/rtl/ascii.h"
 #include "platform/rtl/prompter.h"
+#include "platform/tarnkit/tarn_session.h"
 #include "wrapsmith/identifier_utils.h"
 #include "wrapsmith/messages.h"
-#include "wrapsmith/package_model.h"
-#include "wrapsmith/wrapper_options.h"
+#include "wrapsmith/package_wrapper.h"
 
 namespace wrapsmith {
+namespace {
 
-SubprogramRef ParseSubprogramText(std::string_view text) {
-  const auto colon = text.find(':');
-  if (colon == std::string_view::npos) return {std::string(text), 0};
-  const std::string number = rtl::Trim(text.substr(colon + 1));
-  int overload = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), overload);
-  if (number.empty() || error != std::errc() || end != number.data() + number.size()) return {std::string(text), 0};
-  return {std::string(text.substr(0, colon)), overload};
+bool ImagesWanted(const TWrapperOptions& options) {
+  return options.GenerateCLR && options.GenerateComponents && options.GenerateResFiles;
 }
 
-void BuildModel(TWrappedPackages& packages, const std::vector<PackageSelection>& selection) {
-  packages.Clear();
-  for (const PackageSelection& choice : selection) {
-    TWrappedPackage& package = packages.Add();
-    package.Name = choice.name;
-    for (const std::string& text : choice.subprograms) {
-      const SubprogramRef ref = ParseSubprogramText(text);
-      TWrappedProcedure& proc = package.Procedures.Add();
-      proc.ProcName = ref.proc_name;
-      proc.OverloadNo = ref.overload_no;
-    }
+// The images folder and, with all versions, its folder for the older compilers.
+bool EnsureImageDirs(const TWrapperOptions& options, rtl::Prompter& prompter) {
+  if (!ImagesWanted(options)) return true;
+  if (!EnsureImageDir(options, "", prompter)) return false;
+  return !options.AllVersions || EnsureImageDir(options, "/Delphi8", prompter);
+}
+
+GenerationResult Stopped(GenerationOutcome outcome, std::string message = "") {
+  return {outcome, {}, std::move(message)};
+}
+
+// The run after the target has been checked: `options` has its final Directory.
+GenerationResult WriteUnit(const TWrapperOptions& options, const GenerationRequest& request, rtl::Prompter& prompter,
+                           const GenerationCallbacks& callbacks) {
+  tarnkit::TTarnSession session;
+  TPackageWrapper wrapper(session);
+  wrapper.Options() = options;
+  wrapper.Callbacks = callbacks;
+  wrapper.ToolsFolder = request.tools_folder;
+  BuildModel(wrapper.Packages, request.selection);
+  if (!EnsureImageDirs(options, prompter)) return Stopped(GenerationOutcome::kImagesFolderFailed);
+  try {
+    ConnectSession(session, request.connection);
+  } catch (const std::exception& e) {
+    return Stopped(GenerationOutcome::kCannotConnect, e.what());
   }
+  wrapper.UpdateTypeMaps();
+  wrapper.Generate();
+  return {GenerationOutcome::kWritten, wrapper.WrittenFiles(), ""};
+}
+
+}  // namespace
+
+void ConnectSession(tarnkit::TTarnSession& session, const ConnectionParams& connection) {
+  session.Server = connection.server;
+  session.Username = connection.user;
+  session.Password = connection.password;
+  session.Connect();
+}
+
+GenerationResult Generate(const GenerationRequest& request, rtl::Prompter& prompter,
+                          const GenerationCallbacks& callbacks) {
+  TWrapperOptions options = request.options;
+  options.Directory = WithTrailingSeparator(options.Directory);
+  const std::string* images = ImagesWanted(options) ? &options.ImagesDirectory : nullptr;
+  switch (CheckTarget(options.Directory, options.UnitName, images, prompter)) {
+    case TargetCheck::kRefused:
+      return Stopped(GenerationOutcome::kRefused);
+    case TargetCheck::kUnusable:
+      return Stopped(GenerationOutcome::kBadTarget);
+    case TargetCheck::kUsable:
+      break;
+  }
+  return WriteUnit(options, request, prompter, callbacks);
 }
 
 std::string WithTrailingSeparator(std::string_view folder) {
@@ -45,27 +79,27 @@ std::string WithTrailingSeparator(std::string_view folder) {
   return dir;
 }
 
-bool CheckTarget(const std::string& directory, const std::string& unit_name, const std::string* images_folder,
-                 rtl::Prompter& prompter) {
+TargetCheck CheckTarget(const std::string& directory, const std::string& unit_name, const std::string* images_folder,
+                        rtl::Prompter& prompter) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const std::string caption = LoadMessage(kMsgWrapsmith);
   if (!fs::is_directory(directory, ec)) {
     prompter.ShowError(caption, FormatMessage(kMsgTargetDirectoryMissing, directory));
-    return false;
+    return TargetCheck::kUnusable;
   }
-  if (!TIdentifierUtils::CheckIdentifier(unit_name, prompter)) return false;
+  if (!TIdentifierUtils::CheckIdentifier(unit_name, prompter)) return TargetCheck::kUnusable;
   const std::string file = directory + unit_name + ".pas";
   if (fs::exists(file, ec) &&
       !prompter.AskYesNo(caption, FormatMessage(kMsgAlreadyExists, file) + "\r" + LoadMessage(kMsgReplaceIt))) {
-    return false;
+    return TargetCheck::kRefused;
   }
   if (images_folder && fs::is_directory(directory + *images_folder, ec) &&
       !prompter.AskYesNo(
           caption, FormatMessage(kMsgImageFolderExists, *images_folder) + "\r" + LoadMessage(kMsgOverwriteFiles))) {
-    return false;
+    return TargetCheck::kRefused;
   }
-  return true;
+  return TargetCheck::kUsable;
 }
 
 bool EnsureImageDir(const TWrapperOptions& options, std::string_view suffix, rtl::Prompter& prompter) {

@@ -92,6 +92,12 @@ std::string TPackageWrapper::UnitText() const {
   return text;
 }
 
+std::vector<std::string> TPackageWrapper::WrittenFiles() const {
+  std::vector<std::string> files = {FileName};
+  files.insert(files.end(), resource_files_.begin(), resource_files_.end());
+  return files;
+}
+
 void TPackageWrapper::ResetRun() {
   TypeDefs.clear();
   progress_index_ = 0;
@@ -100,6 +106,7 @@ void TPackageWrapper::ResetRun() {
   RecordTypeCounter = 0;
   TableTypeCounter = 0;
   FileName = Options().Directory + Options().UnitName + ".pas";
+  resource_files_.clear();
   InterfaceLines.Clear();
   ImplementationLines.Clear();
   ResourceLines.Clear();
@@ -146,9 +153,10 @@ void TPackageWrapper::WriteMethod(const MethodText& method) {
 
 // The palette bitmaps, resource files and the directives that include them.
 void TPackageWrapper::WriteResources() {
-  TResourceWriter(Options(), Packages, ResourceLines, ToolsFolder.empty() ? os::ExecutableFolder() : ToolsFolder,
-                  Callbacks.OnWarning)
-      .WriteResources();
+  TResourceWriter writer(Options(), Packages, ResourceLines, ToolsFolder.empty() ? os::ExecutableFolder() : ToolsFolder,
+                         Callbacks.OnWarning);
+  writer.WriteResources();
+  resource_files_ = writer.WrittenFiles();
 }
 
 std::vector<std::string> TPackageWrapper::BuildUnit() {

@@ -61,6 +61,8 @@ class TPackageWrapper {
 
   // The unit's whole text as the last Generate built it (UTF-8, CRLF line ends).
   std::string UnitText() const;
+  // The files the last Generate wrote: the unit, then its resource files and bitmaps.
+  std::vector<std::string> WrittenFiles() const;
 
  private:
   void ResetRun();
@@ -73,6 +75,7 @@ class TPackageWrapper {
   tarnkit::TTarnSession& session_;
   std::size_t progress_index_ = 0;
   std::size_t progress_count_ = 0;
+  std::vector<std::string> resource_files_;  // written by the last run
 
   std::vector<std::string> unit_pieces_;  // the unit's text, in order
 };

@@ -124,8 +124,9 @@ void TResourceWriter::WriteClrBitmaps(bool current) {
   for (const TWrappedPackage& package : packages_) {
     for (int i = 0; i < (current ? 3 : 1); ++i) {
       const int size = current ? i : 1;
-      rtl::WriteFileAtomic(BitmapFileName(size, package.ClassName, !current, false),
-                           bitmaps_[static_cast<std::size_t>(i)]);
+      const std::string file = BitmapFileName(size, package.ClassName, !current, false);
+      rtl::WriteFileAtomic(file, bitmaps_[static_cast<std::size_t>(i)]);
+      written_.push_back(file);
       AddLine("{$R " + BitmapFileName(size, package.ClassName, !current, true) + "}");
     }
   }
@@ -182,6 +183,7 @@ void TResourceWriter::BuildResFile(bool for_ver170, bool single24, bool all_size
   const int exit_code = os::RunAndWait(ResourceCompilerCommand(tools_folder_, base), 0);
   std::error_code ec;
   const bool written = std::filesystem::file_size(base + ".res", ec) > 0 && !ec;
+  if (written) written_.push_back(base + ".res");
   if (warn_ && (exit_code != 0 || !written)) {
     warn_("the resource compiler " + CompilerOutcome(exit_code, tools_folder_) + "; the unit refers to " + base +
           ".res, which " + (written ? "may be incomplete" : "was not written"));

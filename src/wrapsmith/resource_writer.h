@@ -41,6 +41,8 @@ class TResourceWriter {
   ~TResourceWriter();
 
   void WriteResources();
+  // The bitmaps and resource files that WriteResources wrote, in order.
+  const std::vector<std::string>& WrittenFiles() const { return written_; }
 
   // The temporary copy of a class's bitmap, in the run's private folder.
   std::string TempBitmapFileName(int size_index, bool small, const std::string& class_name) const;
@@ -66,6 +68,7 @@ class TResourceWriter {
   std::string tools_folder_;
   Warn warn_;
   std::string indent_;
+  std::vector<std::string> written_;
   std::array<std::string, 3> bitmaps_;                    // BMP files of the 16, 24 and 32 pixel images
   mutable std::unique_ptr<os::TPrivateTempFolder> temp_;  // made on first use
 };

@@ -1,0 +1,48 @@
+#include "cli/wrapsmith_report.h"
+
+#include <ostream>
+
+#include "wrapsmith/package_model.h"
+
+namespace cli {
+
+std::string SubprogramName(const wrapsmith::TWrappedProcedure& procedure) {
+  std::string name = procedure.Collection->Package->Name + "." + procedure.ProcName;
+  if (procedure.OverloadNo > 0) name += ":" + std::to_string(procedure.OverloadNo);
+  return name;
+}
+
+TerminalReport::TerminalReport(std::ostream& err, bool show_progress) : err_(err), show_progress_(show_progress) {}
+
+TerminalReport::~TerminalReport() { EndProgress(); }
+
+wrapsmith::GenerationCallbacks TerminalReport::Callbacks() {
+  wrapsmith::GenerationCallbacks callbacks;
+  callbacks.OnReadError = [this](const wrapsmith::TWrappedProcedure& procedure, const std::string& message) {
+    ShowLine(SubprogramName(procedure) + " left out: " + message);
+  };
+  callbacks.OnWarning = [this](const std::string& message) { ShowLine("warning: " + message); };
+  if (show_progress_) {
+    callbacks.OnProgress = [this](const wrapsmith::TWrappedProcedure& procedure, std::size_t index, std::size_t count) {
+      ShowProgress(procedure, index, count);
+    };
+  }
+  return callbacks;
+}
+
+void TerminalReport::ShowProgress(const wrapsmith::TWrappedProcedure& procedure, std::size_t index, std::size_t count) {
+  err_ << "\r\033[K[" << index + 1 << "/" << count << "] " << SubprogramName(procedure) << std::flush;
+  progress_shown_ = true;
+}
+
+void TerminalReport::ShowLine(const std::string& text) {
+  EndProgress();
+  err_ << "wrapsmith: " << text << "\n";
+}
+
+void TerminalReport::EndProgress() {
+  if (progress_shown_) err_ << "\r\033[K" << std::flush;
+  progress_shown_ = false;
+}
+
+}  // namespace cli
