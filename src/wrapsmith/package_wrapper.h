@@ -29,14 +29,13 @@ class TPackageWrapper {
   TPackageWrapper& operator=(const TPackageWrapper&) = delete;
 
   TWrapperContext Context;
-  TWrappedPackages Packages{&Context};
-  TLineList InterfaceLines;
-  TLineList ImplementationLines;
-  TLineList ResourceLines;
+  TWrappedPackages Packages{&Context};  // the model
+  // The record and table types of the run in creation order, and the numbers of the
+  // anonymous ones; the argument reader adds to them.
   int RecordTypeCounter = 0;
   int TableTypeCounter = 0;
   std::vector<std::unique_ptr<TPlSqlTypeDef>> TypeDefs;
-  std::string FileName;
+  std::string FileName;  // the unit of the last run
 
   GenerationCallbacks Callbacks;
   // The folder of the resource compiler, ending with a separator; empty: the folder of
@@ -73,6 +72,9 @@ class TPackageWrapper {
   std::vector<std::string> BuildUnit();
 
   tarnkit::TTarnSession& session_;
+  TLineList InterfaceLines;       // class declarations, then the Register declaration
+  TLineList ImplementationLines;  // method bodies, record-type methods, then the Register body
+  TLineList ResourceLines;        // placed right after "implementation"
   std::size_t progress_index_ = 0;
   std::size_t progress_count_ = 0;
   std::vector<std::string> resource_files_;  // written by the last run
