@@ -130,7 +130,11 @@ void RebuildForm(benchmark::State& state) {
     state.ResumeTiming();
     if (!replacer.Run()) state.SkipWithError("the run failed");
   }
-  state.counters["form_mb"] = static_cast<double>(text.size()) / (1 << 20);
+  const double form_mb = static_cast<double>(text.size()) / (1 << 20);
+  state.counters["form_mb"] = form_mb;
+  // Object text rebuilt per second of processor time (the form holds nothing but the
+  // queries); unlike the wall time, other load on the machine does not change it.
+  state.counters["MB/s"] = benchmark::Counter(form_mb, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Recognition of one object whose components nest 30 levels deep, each level with the
