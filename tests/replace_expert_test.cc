@@ -52,9 +52,11 @@ class ExpertTest : public testing::Test, protected testing_support::ReplacerFixt
     options.UnitList = {"Main.pas", "DataMod.pas"};
   }
 
+  // The settings as they are now on disk.
+  rtl::TRegIniFile Settings() const { return rtl::TRegIniFile(temp / "settings.ini"); }
+
   ScriptedPrompter prompter;
-  rtl::TRegIniFile settings{(temp / "settings.ini").string()};
-  TCompReplaceExpert expert{&replacer, prompter, &settings};
+  TCompReplaceExpert expert{&replacer, prompter, temp / "settings.ini"};
 };
 
 const char* const kReplaceWarning =
@@ -85,7 +87,7 @@ TEST_F(ExpertTest, DeclinedWarningAndUnsavedProjectChangeNothing) {
   prompter.answer = false;
   prompter.tick_dont_ask = true;
   EXPECT_EQ(expert.RunReplace(replacer), TRunOutcome::Declined);
-  EXPECT_FALSE(settings.ValueExists("BDE Migration Wizard", "ReplaceProjWarn"));  // No keeps nothing
+  EXPECT_FALSE(Settings().ValueExists("BDE Migration Wizard", "ReplaceProjWarn"));  // No keeps nothing
 
   prompter.answer = true;
   prompter.tick_dont_ask = false;
@@ -100,13 +102,13 @@ TEST_F(ExpertTest, WarningsRememberedPerSituation) {
   OpenProject();
   prompter.tick_dont_ask = true;
   ASSERT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
-  EXPECT_FALSE(settings.ReadBool("BDE Migration Wizard", "ReplaceProjWarn", true));
+  EXPECT_FALSE(Settings().ReadBool("BDE Migration Wizard", "ReplaceProjWarn", true));
   prompter.shown.clear();
   prompter.tick_dont_ask = false;
   EXPECT_EQ(expert.RunRestore((app / "RBackup/RExpert.reu").string()), TRunOutcome::Succeeded);
   EXPECT_THAT(prompter.shown,
               ElementsAre(kRestoreWarning, "BDE Migration Wizard info: Files were succefully restored."));
-  EXPECT_TRUE(settings.ReadBool("BDE Migration Wizard", "RestoreDirWarn", false));
+  EXPECT_TRUE(Settings().ReadBool("BDE Migration Wizard", "RestoreDirWarn", false));
   prompter.shown.clear();
   ASSERT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
   EXPECT_THAT(prompter.shown, ElementsAre("BDE Migration Wizard info: Replace procedure was performed sucessfully."));

@@ -184,7 +184,7 @@ int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err) {
   try {
     if (const int status = Configure(args, ide, options, err); status != kShiftwellOk) return status;
     if (!CheckPairsFile(options, replacer, err)) return kShiftwellBadArguments;
-    shiftwell::TCompReplaceExpert expert(&replacer, prompter, nullptr);
+    shiftwell::TCompReplaceExpert expert(&replacer, prompter, {});
     return ReplaceOutcome(expert.RunReplace(replacer), options, replacer, out);
   } catch (const shiftwell::EMissingUnit& e) {
     progress.Clear();
@@ -241,7 +241,7 @@ int RunRestore(const std::string& undo_file, std::ostream& out, std::ostream& er
   Progress progress(replacer, err);
   RunPrompter prompter(progress, out, err);
   try {
-    shiftwell::TCompReplaceExpert expert(&replacer, prompter, nullptr);
+    shiftwell::TCompReplaceExpert expert(&replacer, prompter, {});
     return expert.RunRestore(undo_file) == shiftwell::TRunOutcome::Succeeded ? kShiftwellOk : kShiftwellFailed;
   } catch (const std::exception& e) {
     err << "shiftwell: " << e.what() << "\n";

@@ -5,12 +5,16 @@
 #include "wrapsmith/package_model.h"
 
 namespace cli {
+namespace {
 
+// PACKAGE.SUB, or PACKAGE.SUB:2 for an overload.
 std::string SubprogramName(const wrapsmith::TWrappedProcedure& procedure) {
   std::string name = procedure.Collection->Package->Name + "." + procedure.ProcName;
   if (procedure.OverloadNo > 0) name += ":" + std::to_string(procedure.OverloadNo);
   return name;
 }
+
+}  // namespace
 
 TerminalReport::TerminalReport(std::ostream& err, bool show_progress) : err_(err), show_progress_(show_progress) {}
 

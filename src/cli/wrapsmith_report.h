@@ -31,7 +31,4 @@ class TerminalReport {
   bool progress_shown_ = false;
 };
 
-// PACKAGE.SUB, or PACKAGE.SUB:2 for an overload.
-std::string SubprogramName(const wrapsmith::TWrappedProcedure& procedure);
-
 }  // namespace cli

@@ -1,6 +1,12 @@
 #include "shiftwell/replace_expert.h"
 
+#include <algorithm>
+
 #include "ide/ide_utils.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/reg_ini_file.h"
+#include "platform/strand/strand.h"
+#include "platform/tarnkit/tarnkit_menu.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/assertion.h"
 #include "platform/rtl/prompter.h"
@@ -13,9 +19,59 @@
 namespace shiftwell {
 
 TCompReplaceExpert::TCompReplaceExpert(TComponentReplacer* replacer, rtl::Prompter& prompter,
-                                       rtl::TRegIniFile* settings)
-    : prompter_(prompter), settings_(settings) {
+                                       std::filesystem::path settings_file, std::string menu_text)
+    : MenuText(std::move(menu_text)), prompter_(prompter), settings_file_(std::move(settings_file)) {
   AddReplacer(replacer);
+}
+
+std::unique_ptr<rtl::TRegIniFile> TCompReplaceExpert::OpenSettings() const {
+  if (settings_file_.empty()) return nullptr;
+  return std::make_unique<rtl::TRegIniFile>(settings_file_);
+}
+
+std::string TCompReplaceExpert::MenuTextPlain() const { return strand::RemoveAmpersands(MenuText); }
+
+std::string TCompReplaceExpert::GetIDString() const {
+  return "Velmora." + DefaultReplacer().Options->Name + "MigrationWizard." + MenuTextPlain();
+}
+
+std::string TCompReplaceExpert::GetName() const { return Caption(); }
+
+std::string TCompReplaceExpert::MenuItemName() const {
+  std::string name = DefaultReplacer().Options->Name;
+  std::replace(name.begin(), name.end(), '/', '_');
+  return "RExpertItem" + name + MenuTextPlain();
+}
+
+std::string TCompReplaceExpert::MenuItemCaption() const { return "&" + Caption() + "..."; }
+
+void TCompReplaceExpert::InstallMenuItem(const tarnkit::TMenuDescriptor& menu) {
+  ide::TIDEUtils::InstallMenuItem(menu, MenuItemCaption(), MenuItemName(), [this] { ExecuteWizard(); });
+}
+
+void TCompReplaceExpert::ExecuteWizard() {
+  rtl::Assert(static_cast<bool>(WizardFormClass), "the wizard has a dialog");
+  const std::unique_ptr<TWizardForm> form = WizardFormClass();
+  TReplaceOptions& options = *DefaultReplacer().Options;
+  form->SetOptions(&options);
+  const std::string name = options.Name, target = MenuTextPlain();
+  form->SetTexts(rtl::Format(LoadMessage(kMsgWelcome), {name}),
+                 rtl::Format(LoadMessage(kMsgExplanation), {name, target, name, target}),
+                 rtl::Format(LoadMessage(kMsgReplaceComponents), {name}));
+  if (const auto settings = OpenSettings()) {
+    options.LoadSettings(*settings, Caption());
+    form->LoadSettings(*settings, Caption());
+  }
+  if (form->ShowModal() != TWizardForm::kResultOk) return;
+  if (form->Mode() == TWizardForm::kModeRestore) {
+    RunRestore(form->UndoFile());
+  } else {
+    RunReplace(GetReplacer(form->Mode()));
+  }
+  if (const auto settings = OpenSettings()) {
+    options.SaveSettings(*settings, Caption());
+    form->SaveSettings(*settings, Caption());
+  }
 }
 
 TComponentReplacer& TCompReplaceExpert::GetReplacer(int index) const {
@@ -28,7 +84,7 @@ std::string TCompReplaceExpert::Caption() const { return WizardName(*DefaultRepl
 TRunOutcome TCompReplaceExpert::RunReplace(TComponentReplacer& replacer) {
   const bool project_mode = replacer.Options->Dest == 0;
   if (project_mode && !ide::TIDEUtils::GetProjectFileName().empty() &&
-      !ShowSaveWarning(Caption(), true, false, prompter_, settings_)) {
+      !ShowSaveWarning(Caption(), true, false, prompter_, OpenSettings().get())) {
     return TRunOutcome::Declined;
   }
   if (project_mode) {
@@ -49,7 +105,7 @@ TRunOutcome TCompReplaceExpert::RunReplace(TComponentReplacer& replacer) {
 }
 
 TRunOutcome TCompReplaceExpert::RunRestore(const std::string& undo_file) {
-  if (!ShowSaveWarning(Caption(), false, true, prompter_, settings_)) return TRunOutcome::Declined;
+  if (!ShowSaveWarning(Caption(), false, true, prompter_, OpenSettings().get())) return TRunOutcome::Declined;
   const std::string project = ide::TIDEUtils::GetProjectFileName();
   ide::TIDEUtils::CloseProjectGroup();
   bool restored = false;

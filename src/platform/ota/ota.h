@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace rtl {
+class Prompter;
+}
+
 // The IDE's tools API, as far as the add-ins use it: modules and projects, actions on
 // files, and the main menu and component palette.
 namespace ota {
@@ -104,9 +108,47 @@ class IBorlandIDEServices {
   virtual IOTAModuleServices& ModuleServices() = 0;
   virtual IOTAActionServices& ActionServices() = 0;
   virtual INTAServices& NTAServices() = 0;
+  // The application object's part: its handler of an exception that reached it (it
+  // shows the message), and its message boxes.
+  virtual void HandleException(const std::string& message) = 0;
+  virtual rtl::Prompter& Application() = 0;
 };
 
 IBorlandIDEServices* BorlandIDEServices();
 void SetBorlandIDEServices(IBorlandIDEServices* services);
+
+// Told of what happens to a module the IDE saves or closes.
+class IOTANotifier {
+ public:
+  virtual ~IOTANotifier() = default;
+  virtual void AfterSave() = 0;
+  virtual void BeforeSave() = 0;
+  virtual void Destroyed() = 0;
+  virtual void Modified() = 0;
+};
+
+// Where the IDE offers a wizard besides its own menu item: none of these for ours.
+enum TWizardState : unsigned { wsEnabled = 1, wsChecked = 2 };
+using TWizardStates = unsigned;
+
+// An add-in's expert as the IDE holds it.
+class IOTAWizard : public IOTANotifier {
+ public:
+  virtual std::string GetIDString() const = 0;
+  virtual std::string GetName() const = 0;
+  virtual TWizardStates GetState() const = 0;
+  virtual void Execute() = 0;
+};
+
+// The add-in entry protocol. The IDE loads an add-in library and calls its export
+// INITWIZARD0001 with its services, a registration procedure and the address of a
+// terminate procedure the add-in may set. The add-in hands its wizard to the
+// registration procedure, which takes it over (the IDE frees it before it unloads the
+// library) and answers whether it was accepted.
+using TWizardRegisterProc = bool (*)(std::unique_ptr<IOTAWizard> wizard);
+using TWizardTerminateProc = void (*)();
+using TInitWizardProc = bool (*)(IBorlandIDEServices* services, TWizardRegisterProc register_proc,
+                                 TWizardTerminateProc* terminate);
+constexpr const char* kWizardEntryPoint = "INITWIZARD0001";
 
 }  // namespace ota

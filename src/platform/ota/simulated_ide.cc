@@ -111,15 +111,19 @@ std::vector<std::string> ReadProjectModules(const std::string& dpr_file, const r
 
 class TSimulatedIDE::Project final : public IOTAProject {
  public:
-  Project(std::string file_name, std::vector<std::string> modules, const bool& save_fails)
-      : file_name_(std::move(file_name)), save_fails_(save_fails) {
+  Project(std::string file_name, std::vector<std::string> modules, const bool& save_fails,
+          std::function<void()> on_change)
+      : file_name_(std::move(file_name)), save_fails_(save_fails), on_change_(std::move(on_change)) {
     for (auto& m : modules) infos_.push_back(std::make_unique<Info>(std::move(m)));
   }
   std::string FileName() const override { return file_name_; }
   int GetModuleCount() const override { return static_cast<int>(infos_.size()); }
   IOTAModuleInfo* GetModule(int index) override { return infos_[static_cast<std::size_t>(index)].get(); }
   bool Save(bool, bool) override { return !save_fails_; }
-  void AddFile(const std::string& file_name, bool) override { infos_.push_back(std::make_unique<Info>(file_name)); }
+  void AddFile(const std::string& file_name, bool) override {
+    infos_.push_back(std::make_unique<Info>(file_name));
+    on_change_();
+  }
 
  private:
   struct Info final : IOTAModuleInfo {
@@ -129,6 +133,7 @@ class TSimulatedIDE::Project final : public IOTAProject {
   };
   std::string file_name_;
   const bool& save_fails_;
+  std::function<void()> on_change_;
   std::vector<std::unique_ptr<Info>> infos_;
 };
 
@@ -195,7 +200,24 @@ class TSimulatedIDE::UnitModule final : public IOTAModule {
   IOTAProject* owner_;  // not owned; nullptr when no open project lists the unit
 };
 
-TSimulatedIDE::TSimulatedIDE() {
+// The application's message boxes when no host shows them: noted, questions answered No.
+class TSimulatedIDE::MessageList final : public rtl::Prompter {
+ public:
+  explicit MessageList(std::vector<std::string>& messages) : messages_(messages) {}
+  void ShowError(const std::string& caption, const std::string& text) override { Note(caption, text); }
+  void ShowInformation(const std::string& caption, const std::string& text) override { Note(caption, text); }
+  bool AskYesNo(const std::string& caption, const std::string& text) override {
+    Note(caption, text);
+    return false;
+  }
+
+ private:
+  void Note(const std::string& caption, const std::string& text) { messages_.push_back(caption + ": " + text); }
+  std::vector<std::string>& messages_;
+};
+
+TSimulatedIDE::TSimulatedIDE()
+    : message_list_(std::make_unique<MessageList>(messages_)), application_(message_list_.get()) {
   main_menu_.Name = "MainMenu1";
   for (const char* name : {"FileMenu", "EditMenu", "ToolsMenu", "HelpMenu"}) {
     auto item = std::make_unique<TMenuItem>();
@@ -228,8 +250,13 @@ IOTAModule* TSimulatedIDE::GetModule(int index) {
 bool TSimulatedIDE::OpenProject(const std::string& file_name, bool) {
   if (group_) group_->Close();
   group_ = std::make_unique<ProjectGroup>(
-      std::make_unique<Project>(file_name, ReadProjectModules(file_name, *code_page_), save_fails_),
-      [this] { CloseUnitsOf(group_->ActiveProject()); });
+      std::make_unique<Project>(file_name, ReadProjectModules(file_name, *code_page_), save_fails_,
+                                [this] { Changed(); }),
+      [this] {
+        CloseUnitsOf(group_->ActiveProject());
+        Changed();
+      });
+  Changed();
   return true;
 }
 
@@ -237,13 +264,29 @@ bool TSimulatedIDE::OpenFile(const std::string& file_name) {
   if (open_files_.count(file_name)) return true;
   open_files_.insert(file_name);
   units_.push_back(std::make_unique<UnitModule>(file_name, ProjectListing(file_name), shown_editors_));
+  Changed();
   return true;
 }
 
 bool TSimulatedIDE::ReloadFile(const std::string& file_name) {
   if (!open_files_.count(file_name)) return false;
   reloaded_.push_back(file_name);
+  Changed();
   return true;
+}
+
+void TSimulatedIDE::HandleException(const std::string& message) {
+  messages_.push_back("Exception: " + message);
+  if (application_ != message_list_.get()) application_->ShowError("Error", message);
+  Changed();
+}
+
+void TSimulatedIDE::SetApplication(rtl::Prompter* prompter) {
+  application_ = prompter ? prompter : message_list_.get();
+}
+
+void TSimulatedIDE::Changed() {
+  if (OnChange) OnChange();
 }
 
 // The open project when it lists the file among its modules.
@@ -273,6 +316,7 @@ void TSimulatedIDE::AddActionMenu(const std::string& target_name, std::unique_pt
   if (!target) throw std::runtime_error("Menu item " + target_name + " not found");
   if (insert_as_child) {
     target->Items.push_back(std::move(item));
+    Changed();
     return;
   }
   // Find the target's parent to insert beside it.
@@ -287,6 +331,7 @@ void TSimulatedIDE::AddActionMenu(const std::string& target_name, std::unique_pt
     return false;
   };
   place(main_menu_);
+  Changed();
 }
 
 }  // namespace ota

@@ -7,6 +7,7 @@
 
 #include "platform/ota/ota.h"
 #include "platform/rtl/ansi_code_page.h"
+#include "platform/rtl/prompter.h"
 
 namespace ota {
 
@@ -38,6 +39,9 @@ class TSimulatedIDE final : public IBorlandIDEServices,
   bool OpenFile(const std::string& file_name) override;
   bool ReloadFile(const std::string& file_name) override;
 
+  void HandleException(const std::string& message) override;
+  rtl::Prompter& Application() override { return *application_; }
+
   TMenuItem& GetMainMenu() override { return main_menu_; }
   void AddActionMenu(const std::string& target_name, std::unique_ptr<TMenuItem> item, bool insert_after,
                      bool insert_as_child) override;
@@ -49,6 +53,15 @@ class TSimulatedIDE final : public IBorlandIDEServices,
   const std::vector<std::string>& ReloadedFiles() const { return reloaded_; }
   const std::vector<std::string>& ShownEditors() const { return shown_editors_; }
   void SetPalettePages(std::vector<std::string> pages) { palette_pages_ = std::move(pages); }
+  // The application's message boxes: by default they go to the message list and every
+  // question is answered No; a host puts its own in (not owned; nullptr restores the list).
+  void SetApplication(rtl::Prompter* prompter);
+  // What reached the application's exception handler and its message boxes so far, as
+  // "caption: text" lines (exceptions as "Exception: message").
+  const std::vector<std::string>& Messages() const { return messages_; }
+  // Told after anything the IDE shows has changed: the project, the open files, the menu.
+  std::function<void()> OnChange;
+
   // For tests: whether saving the project fails (a disk that is full, say).
   void SetSaveFails(bool fails) { save_fails_ = fails; }
   // The system's ANSI code page, in which project files are read (Windows-1252 unless set).
@@ -70,6 +83,12 @@ class TSimulatedIDE final : public IBorlandIDEServices,
   std::vector<std::string> reloaded_;
   std::vector<std::string> shown_editors_;
   bool save_fails_ = false;
+  class MessageList;
+  std::unique_ptr<MessageList> message_list_;
+  rtl::Prompter* application_;  // not owned
+  std::vector<std::string> messages_;
+
+  void Changed();
   TMenuItem main_menu_;
   std::vector<std::string> palette_pages_ = {"Standard", "Data Access", "Tarnkit"};
   const rtl::AnsiCodePage* code_page_ = &rtl::AnsiCodePage::Windows1252();
