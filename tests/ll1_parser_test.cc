@@ -110,3 +110,15 @@ TEST(LL1Parser, DeepNestingDoesNotMatchInsteadOfOverflowing) {
   const std::string deep = std::string(100000, '(') + "x" + std::string(100000, ')');
   EXPECT_EQ(ParseAt(parser, deep, "<nest>"), 0);
 }
+
+TEST(LL1Parser, RulesLeftAbleToMatchNothingAreStillTried) {
+  // <a> is rewritten before <b>'s empty alternative is removed, so it keeps one of its own.
+  TLL1Parser parser;
+  parser.AddRule("<a>-<b>");
+  parser.AddRule("<b>-x|");
+  parser.AddRule("<s>-<a>y");
+  EXPECT_EQ(ParseAt(parser, "xy", "<s>"), 3);
+  EXPECT_THAT(*parser.Alternatives("<a>"), ElementsAre("x", ""));
+  EXPECT_EQ(ParseAt(parser, "y", "<s>"), 2);
+  EXPECT_EQ(ParseAt(parser, "z", "<s>"), 0);
+}

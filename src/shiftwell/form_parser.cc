@@ -5,6 +5,7 @@
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/assertion.h"
 #include "platform/rtl/class_registry.h"
+#include "platform/rtl/text_lines.h"
 
 namespace shiftwell {
 namespace {
@@ -61,25 +62,7 @@ const char* const kRules[] = {
     "<obj_pos>-<*digits>",
 };
 
-bool IsCapturing(const std::string& name) {
-  return name == "<obj_name>" || name == "<obj_type>" || name == "<full_prop_name>" || name == "<prop_value>" ||
-         name == "<keyword>" || name == "<obj_pos>";
-}
-
 bool IsDelim(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find('\n', start);
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    if (end == std::string::npos) return lines;
-    start = end + 1;
-  }
-}
 
 }  // namespace
 
@@ -102,7 +85,7 @@ void TFormParseState::Assign(const TParseState& source) {
   NestLevel = s.NestLevel;
   NestCount = s.NestCount;
   NestStart = s.NestStart;
-  if (auto* parser = dynamic_cast<TFormParser*>(Parser)) {
+  if (auto* parser = static_cast<TFormParser*>(Parser)) {
     if (parser->Properties.size() > static_cast<std::size_t>(PropCount))
       parser->Properties.resize(static_cast<std::size_t>(PropCount));
     if (parser->NestedObjects.size() > static_cast<std::size_t>(NestCount))
@@ -121,10 +104,23 @@ void TFormParser::GetTerminalSet(const std::string& name, CharSet& set, bool& si
   single = false;
 }
 
-bool TFormParser::ParseNonterminal(const std::string& name) {
+int TFormParser::RoleOf(std::string_view name) const {
+  static constexpr std::pair<std::string_view, Role> kRoles[] = {
+      {"<obj_name>", Role::ObjName},   {"<obj_type>", Role::ObjType}, {"<full_prop_name>", Role::PropName},
+      {"<prop_value>", Role::PropValue}, {"<keyword>", Role::Keyword},  {"<obj_pos>", Role::ObjPos},
+      {"<nested_obj>", Role::NestedObject}};
+  for (const auto& [rule_name, role] : kRoles) {
+    if (name == rule_name) return static_cast<int>(role);
+  }
+  return static_cast<int>(Role::None);
+}
+
+bool TFormParser::ParseNonterminal(const TRule& rule) {
+  const auto role = static_cast<Role>(rule.Role);
+  if (role == Role::None) return TLL1Parser::ParseNonterminal(rule);
   TFormParseState& state = FormState();
-  const bool capturing = IsCapturing(name);
-  const bool nested = name == "<nested_obj>";
+  const bool nested = role == Role::NestedObject;
+  const bool capturing = !nested;
   if (capturing) {
     state.CaptureStart = state.Pos;
   } else if (nested) {
@@ -133,19 +129,19 @@ bool TFormParser::ParseNonterminal(const std::string& name) {
       while (state.NestStart > 1 && Text[static_cast<std::size_t>(state.NestStart - 2)] == ' ') --state.NestStart;
     }
   }
-  const bool result = TLL1Parser::ParseNonterminal(name);
+  const bool result = TLL1Parser::ParseNonterminal(rule);
   TFormParseState& after = FormState();
   if (result && capturing) {
     rtl::Assert(after.CaptureStart != 0, "a capture is open");
     const std::string captured(Text.substr(static_cast<std::size_t>(after.CaptureStart - 1),
                                            static_cast<std::size_t>(after.Pos - after.CaptureStart)));
     const bool own_level = after.NestLevel == 0;
-    if (name == "<obj_name>" && own_level) after.ObjName = captured;
-    if (name == "<obj_type>" && own_level) after.ObjType = captured;
-    if (name == "<full_prop_name>") after.PropName = captured;
-    if (name == "<keyword>" && own_level) after.Keyword = captured;
-    if (name == "<obj_pos>" && own_level) after.ObjPos = captured;
-    if (name == "<prop_value>" && !after.PropName.empty()) {
+    if (role == Role::ObjName && own_level) after.ObjName = captured;
+    if (role == Role::ObjType && own_level) after.ObjType = captured;
+    if (role == Role::PropName) after.PropName = captured;
+    if (role == Role::Keyword && own_level) after.Keyword = captured;
+    if (role == Role::ObjPos && own_level) after.ObjPos = captured;
+    if (role == Role::PropValue && !after.PropName.empty()) {
       if (own_level) ConvertProperty(after.PropName, captured);
       FormState().PropName.clear();
     }
@@ -170,7 +166,8 @@ bool TFormParser::ParseNonterminal(const std::string& name) {
 }
 
 void TFormParser::AddProperty(const std::string& name, const std::string& value) {
-  Properties.push_back({name, SplitLines(value)});
+  const std::vector<std::string_view> lines = rtl::SplitLines(value);
+  Properties.push_back({name, {lines.begin(), lines.end()}});
   ++FormState().PropCount;
 }
 
@@ -190,7 +187,8 @@ void TFormParser::ConvertProperty(const std::string& name, const std::string& va
   }
   if (name == "Params.Strings" && type == "TDatabase") {
     std::vector<std::string> params;
-    for (const std::string& line : SplitLines(value.size() >= 2 ? value.substr(1, value.size() - 2) : "")) {
+    const std::string_view quoted = value.size() >= 2 ? std::string_view(value).substr(1, value.size() - 2) : "";
+    for (const std::string_view line : rtl::SplitLines(quoted)) {
       const std::string trimmed = rtl::Trim(line);
       if (trimmed.size() >= 2) params.push_back(trimmed.substr(1, trimmed.size() - 2));
     }

@@ -59,14 +59,22 @@ class TFormParser : public TLL1Parser {
   TFormParseState& FormState() const { return static_cast<TFormParseState&>(*State); }
 
  protected:
+  // The rules whose text the parse captures.
+  enum class Role { None, ObjName, ObjType, PropName, PropValue, Keyword, ObjPos, NestedObject };
+
   void GetTerminalSet(const std::string& name, CharSet& set, bool& single) override;
-  bool ParseNonterminal(const std::string& name) override;
+  bool ParseNonterminal(const TRule& rule) override;
+  int RoleOf(std::string_view name) const override;
   void BeforeParse() override { ResetObject(); }
   void AfterParse(bool& result) override {
     if (!result) ResetObject();
   }
-  // Below the direct nested objects nothing is captured, so results may be reused there.
-  bool MayRememberSuccess() const override { return FormState().NestLevel >= 2; }
+  // Inside a nested object nothing is captured, so results may be reused there; only
+  // a direct nested object itself is recorded as it is recognised.
+  bool MayRememberSuccess(const TRule& rule) const override {
+    const int level = FormState().NestLevel;
+    return level >= 2 || (level == 1 && static_cast<Role>(rule.Role) != Role::NestedObject);
+  }
   // Carries a property of the object over, converted or dropped.
   virtual void ConvertProperty(const std::string& name, const std::string& value);
   void AddProperty(const std::string& name, const std::string& value);

@@ -1,7 +1,7 @@
 #include "shiftwell/ll1_parser.h"
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
 
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/assertion.h"
@@ -15,7 +15,9 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 struct DepthExceeded {};
 
 constexpr const char* kInvalidRule = "Cannot add rule. Invalid rule format.";
-constexpr const char* kPlaceholder = "<__spec>";
+// Stands for each use of a rule with an empty alternative while the alternatives that
+// use it are written out with and without it.
+constexpr std::string_view kNullableRuleUse = "<__nullable_rule_use>";
 
 // Splits the rule's body into alternatives at each "|", resolving escapes.
 std::vector<std::string> SplitAlternatives(std::string_view body) {
@@ -42,13 +44,13 @@ std::vector<std::string> SplitAlternatives(std::string_view body) {
 
 // Every result of replacing each placeholder in turn by each of the substitutes.
 void Expand(const std::string& text, const std::vector<std::string>& substitutes, std::vector<std::string>& out) {
-  const std::size_t at = text.find(kPlaceholder);
+  const std::size_t at = text.find(kNullableRuleUse);
   if (at == std::string::npos) {
     if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(text);
     return;
   }
   for (const std::string& substitute : substitutes) {
-    Expand(text.substr(0, at) + substitute + text.substr(at + std::strlen(kPlaceholder)), substitutes, out);
+    Expand(text.substr(0, at) + substitute + text.substr(at + kNullableRuleUse.size()), substitutes, out);
   }
 }
 
@@ -108,8 +110,8 @@ void TLL1Parser::AddRule(std::string_view rule_text) {
   const std::string_view body = std::string_view(rule).substr(std::min(rule.size(), close + 2));
   std::vector<std::string> alternatives;
   if (!body.empty()) alternatives = SplitAlternatives(body);
-  const std::size_t index = rules_.Add(name, std::make_unique<Alternatives_t>());
-  Alternatives_t& list = *rules_.Object(index);
+  const std::size_t index = rules_.Add(name, std::make_unique<TextAlternatives>());
+  TextAlternatives& list = *rules_.Object(index);
   list.insert(list.end(), alternatives.begin(), alternatives.end());
 }
 
@@ -121,14 +123,15 @@ const std::vector<std::string>* TLL1Parser::Alternatives(std::string_view name) 
 void TLL1Parser::Prepare() {
   RemoveEmptyAlternatives();
   SortAlternatives();
-  rule_index_.clear();
+  Compile();
+  ComputeStarts();
+  ComputeTraces();
   Prepared = true;
 }
 
-// An empty alternative of N is removed by writing every use of N with and without it.
 void TLL1Parser::RemoveEmptyAlternatives() {
   for (std::size_t n = 0; n < rules_.Count(); ++n) {
-    Alternatives_t& own = *rules_.Object(n);
+    TextAlternatives& own = *rules_.Object(n);
     if (std::find(own.begin(), own.end(), "") == own.end()) continue;
     const std::string& name = rules_[n];
     std::vector<std::size_t> order;
@@ -137,14 +140,14 @@ void TLL1Parser::RemoveEmptyAlternatives() {
     }
     order.push_back(n);
     for (std::size_t r : order) {
-      const Alternatives_t substitutes = own;  // as they stand at the beginning of this rewrite
+      const TextAlternatives substitutes = own;  // as they stand at the beginning of this rewrite
       std::vector<std::string> results;
       for (const std::string& alternative : *rules_.Object(r)) {
-        Expand(ReplaceAll(alternative, name, kPlaceholder), substitutes, results);
+        Expand(ReplaceAll(alternative, name, kNullableRuleUse), substitutes, results);
       }
-      Alternatives_t rewritten;
+      TextAlternatives rewritten;
       for (const std::string& result : results) {
-        const std::string text = ReplaceAll(result, kPlaceholder, name);
+        const std::string text = ReplaceAll(result, kNullableRuleUse, name);
         if (std::find(rewritten.begin(), rewritten.end(), text) == rewritten.end()) rewritten.push_back(text);
       }
       *rules_.Object(r) = std::move(rewritten);
@@ -165,8 +168,127 @@ void TLL1Parser::SortAlternatives() {
   }
 }
 
+// Turns each alternative into items, with rules and terminal classes by index.
+void TLL1Parser::Compile() {
+  compiled_.clear();
+  terminals_.clear();
+  for (std::size_t r = 0; r < rules_.Count(); ++r) {
+    TRule rule;
+    rule.Name = rules_[r];
+    rule.Role = RoleOf(rule.Name);
+    compiled_.push_back(std::move(rule));
+  }
+  std::unordered_map<std::string, std::uint32_t> terminal_index;
+  for (std::size_t r = 0; r < rules_.Count(); ++r) {
+    for (const std::string& text : *rules_.Object(r)) {
+      TAlternative alternative;
+      for (std::size_t k = 0; k < text.size();) {
+        const std::size_t end = ReferenceEnd(text, k);
+        if (end == 0) {
+          alternative.Items.push_back({TItem::Kind::Literal, text[k++], 0});
+          continue;
+        }
+        const std::string reference = text.substr(k, end - k);
+        k = end;
+        if (reference.compare(0, 2, "<*") != 0) {
+          alternative.Items.push_back(CompileReference(reference));
+          continue;
+        }
+        auto [known, added] = terminal_index.emplace(reference, static_cast<std::uint32_t>(terminals_.size()));
+        if (added) {
+          TTerminal terminal;
+          GetTerminalSet(reference, terminal.Chars, terminal.Single);
+          terminals_.push_back(terminal);
+        }
+        alternative.Items.push_back({TItem::Kind::Terminal, 0, known->second});
+      }
+      compiled_[r].Alternatives.push_back(std::move(alternative));
+    }
+  }
+}
+
+TLL1Parser::TItem TLL1Parser::CompileReference(const std::string& reference) {
+  std::optional<std::size_t> index = rules_.IndexOf(reference);
+  for (std::size_t m = rules_.Count(); !index && m < compiled_.size(); ++m) {
+    if (compiled_[m].Name == reference) index = m;
+  }
+  if (!index) {
+    TRule missing;
+    missing.Name = reference;
+    missing.Missing = true;
+    // Never passed over, so that reaching it reports it.
+    missing.Start.First.set();
+    missing.Start.Nullable = true;
+    index = compiled_.size();
+    compiled_.push_back(std::move(missing));
+  }
+  return {TItem::Kind::Nonterminal, 0, static_cast<std::uint32_t>(*index)};
+}
+
+TLL1Parser::TStart TLL1Parser::StartOf(const TItem& item) const {
+  switch (item.Type) {
+    case TItem::Kind::Literal: {
+      TStart start;
+      for (int c = 0; c < 256; ++c) {
+        if (AsciiLower(static_cast<char>(c)) == item.Literal) start.First.set(static_cast<std::size_t>(c));
+      }
+      return start;
+    }
+    case TItem::Kind::Terminal:
+      return {terminals_[item.Index].Chars, false};
+    case TItem::Kind::Nonterminal:
+      return compiled_[item.Index].Start;
+  }
+  return {};
+}
+
+// The characters each rule and alternative may begin with, grown until nothing changes.
+void TLL1Parser::ComputeStarts() {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (TRule& rule : compiled_) {
+      if (rule.Missing) continue;
+      for (TAlternative& alternative : rule.Alternatives) {
+        TStart start;
+        start.Nullable = true;
+        for (const TItem& item : alternative.Items) {
+          const TStart item_start = StartOf(item);
+          start.First |= item_start.First;
+          if (!item_start.Nullable) {
+            start.Nullable = false;
+            break;
+          }
+        }
+        alternative.Start = start;
+        const TStart before = rule.Start;
+        rule.Start.First |= start.First;
+        rule.Start.Nullable = rule.Start.Nullable || start.Nullable;
+        if (rule.Start.First != before.First || rule.Start.Nullable != before.Nullable) changed = true;
+      }
+    }
+  }
+}
+
+void TLL1Parser::ComputeTraces() {
+  for (TRule& rule : compiled_) rule.LeavesTrace = rule.Role != 0 || rule.Missing;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (TRule& rule : compiled_) {
+      if (rule.LeavesTrace) continue;
+      for (const TAlternative& alternative : rule.Alternatives) {
+        for (const TItem& item : alternative.Items) {
+          if (item.Type == TItem::Kind::Nonterminal && compiled_[item.Index].LeavesTrace) rule.LeavesTrace = true;
+        }
+      }
+      changed = changed || rule.LeavesTrace;
+    }
+  }
+}
+
 bool TLL1Parser::Parse(std::string_view text, std::string_view start, int& pos) {
   if (!Prepared) Prepare();
+  const auto index = rules_.IndexOf(start);
+  if (!index) throw EGrammarError("Unknown nonterminal: " + rtl::LowerCase(start));
   Text = text;
   State->Pos = pos;
   depth_ = 0;
@@ -174,7 +296,7 @@ bool TLL1Parser::Parse(std::string_view text, std::string_view start, int& pos) 
   BeforeParse();
   bool result = false;
   try {
-    result = ParseNonterminal(std::string(start));
+    result = ParseNonterminal(compiled_[*index]);
   } catch (const DepthExceeded&) {
     result = false;
   }
@@ -183,18 +305,18 @@ bool TLL1Parser::Parse(std::string_view text, std::string_view start, int& pos) 
   return result;
 }
 
-std::size_t TLL1Parser::RuleIndex(const std::string& name) {
-  if (const auto known = rule_index_.find(name); known != rule_index_.end()) return known->second;
-  const auto index = rules_.IndexOf(name);
-  if (!index) throw EGrammarError("Unknown nonterminal: " + name);
-  rule_index_.emplace(name, *index);
-  return *index;
+int TLL1Parser::NextChar() const {
+  const auto at = static_cast<std::size_t>(State->Pos - 1);
+  return at < Text.size() ? static_cast<unsigned char>(Text[at]) : -1;
 }
 
-bool TLL1Parser::ParseNonterminal(const std::string& name) {
-  const std::size_t index = RuleIndex(name);
-  const std::uint64_t key = static_cast<std::uint64_t>(index) << 32 | static_cast<std::uint32_t>(State->Pos);
-  const bool may_remember = MayRememberSuccess();
+bool TLL1Parser::ParseNonterminal(const TRule& rule) {
+  if (rule.Missing) throw EGrammarError("Unknown nonterminal: " + rule.Name);
+  const int next = NextChar();
+  if (!rule.Start.AllowsAt(next)) return false;
+  const auto index = static_cast<std::uint64_t>(&rule - compiled_.data());
+  const std::uint64_t key = index << 32 | static_cast<std::uint32_t>(State->Pos);
+  const bool may_remember = !rule.LeavesTrace || MayRememberSuccess(rule);
   if (const auto known = memo_.find(key); known != memo_.end()) {
     if (known->second < 0) return false;
     if (may_remember) {
@@ -208,48 +330,68 @@ bool TLL1Parser::ParseNonterminal(const std::string& name) {
     int& depth;
     ~DepthGuard() { --depth; }
   } guard{depth_};
-  for (const std::string& alternative : *rules_.Object(index)) {
-    const std::unique_ptr<TParseState> snapshot = State->Clone();
-    if (MatchAlternative(alternative)) {
+  // Only the alternatives that may begin here are tried. The state is saved when a
+  // second one may follow, and restored before it; after the last failure the caller
+  // restores its own snapshot, or the whole parse fails.
+  const std::vector<TAlternative>& alternatives = rule.Alternatives;
+  auto candidate_from = [&](std::size_t i) {
+    while (i < alternatives.size() && !alternatives[i].Start.AllowsAt(next)) ++i;
+    return i;
+  };
+  TParseState* snapshot = nullptr;
+  for (std::size_t i = candidate_from(0); i < alternatives.size();) {
+    const std::size_t following = candidate_from(i + 1);
+    if (following < alternatives.size() && !snapshot) snapshot = &SaveState();
+    if (MatchAlternative(alternatives[i])) {
       if (may_remember) memo_[key] = State->Pos;
       return true;
     }
-    State->Assign(*snapshot);
+    if (following < alternatives.size()) State->Assign(*snapshot);
+    i = following;
   }
   memo_[key] = -1;
   return false;
 }
 
-bool TLL1Parser::MatchAlternative(const std::string& alternative) {
-  std::size_t k = 0;
-  while (true) {
-    std::size_t end = 0;
-    while (k < alternative.size() && (end = ReferenceEnd(alternative, k)) == 0) {
-      const auto at = static_cast<std::size_t>(State->Pos - 1);
-      if (at >= Text.size() || AsciiLower(Text[at]) != alternative[k]) return false;
-      ++k;
-      ++State->Pos;
-    }
-    if (k >= alternative.size()) return true;
-    const std::string reference = alternative.substr(k, end - k);
-    k = end;
-    const bool matched = reference.compare(0, 2, "<*") == 0 ? ParseTerminal(reference) : ParseNonterminal(reference);
-    if (!matched) return false;
+// The snapshot slot of the current depth, holding the state as it is now.
+TParseState& TLL1Parser::SaveState() {
+  const auto slot = static_cast<std::size_t>(depth_);
+  if (snapshots_.size() <= slot) snapshots_.resize(slot + 1);
+  if (snapshots_[slot]) {
+    snapshots_[slot]->Assign(*State);
+  } else {
+    snapshots_[slot] = State->Clone();
   }
+  return *snapshots_[slot];
 }
 
-bool TLL1Parser::ParseTerminal(const std::string& name) {
-  auto cached = terminal_sets_.find(name);
-  if (cached == terminal_sets_.end()) {
-    std::pair<CharSet, bool> entry;
-    GetTerminalSet(name, entry.first, entry.second);
-    cached = terminal_sets_.emplace(name, entry).first;
+bool TLL1Parser::MatchAlternative(const TAlternative& alternative) {
+  for (const TItem& item : alternative.Items) {
+    switch (item.Type) {
+      case TItem::Kind::Literal: {
+        const auto at = static_cast<std::size_t>(State->Pos - 1);
+        if (at >= Text.size() || AsciiLower(Text[at]) != item.Literal) return false;
+        ++State->Pos;
+        break;
+      }
+      case TItem::Kind::Terminal:
+        if (!ParseTerminal(terminals_[item.Index])) return false;
+        break;
+      case TItem::Kind::Nonterminal:
+        if (!ParseNonterminal(compiled_[item.Index])) return false;
+        break;
+    }
   }
-  const auto& [set, single] = cached->second;
-  auto in_set = [&](std::size_t at) { return at < Text.size() && set.test(static_cast<unsigned char>(Text[at])); };
+  return true;
+}
+
+bool TLL1Parser::ParseTerminal(const TTerminal& terminal) {
+  auto in_set = [&](std::size_t at) {
+    return at < Text.size() && terminal.Chars.test(static_cast<unsigned char>(Text[at]));
+  };
   std::size_t at = static_cast<std::size_t>(State->Pos - 1);
   const std::size_t start = at;
-  if (single) {
+  if (terminal.Single) {
     if (in_set(at)) ++at;
   } else {
     while (in_set(at)) ++at;

@@ -43,6 +43,39 @@ using CharSet = std::bitset<256>;
 // classes, literal characters matched without regard to case, and "\n" escapes.
 class TLL1Parser {
  public:
+  // What a match can begin with: the characters a non-empty match begins with, and
+  // whether it may match the empty text. What cannot begin at the next character fails
+  // there, so the parse passes it over without trying it.
+  struct TStart {
+    CharSet First;
+    bool Nullable = false;
+    bool AllowsAt(int c) const { return Nullable || (c >= 0 && First[static_cast<std::size_t>(c)]); }
+  };
+  // One item of a prepared alternative: a literal (held in lower case), or the index of
+  // a terminal class or of a rule.
+  struct TItem {
+    enum class Kind : std::uint8_t { Literal, Terminal, Nonterminal };
+    Kind Type = Kind::Literal;
+    char Literal = 0;
+    std::uint32_t Index = 0;
+  };
+  struct TAlternative {
+    std::vector<TItem> Items;
+    TStart Start;
+  };
+  // A rule as the parse uses it. Role is what a descendant made of the rule's name
+  // (RoleOf), so that its hooks need not compare names while parsing.
+  struct TRule {
+    std::string Name;
+    int Role = 0;
+    bool Missing = false;  // referred to, never defined
+    // Whether recognising it may run a descendant's hooks (it or a rule it uses has a
+    // role); a rule without them changes nothing but the position.
+    bool LeavesTrace = false;
+    std::vector<TAlternative> Alternatives;
+    TStart Start;
+  };
+
   explicit TLL1Parser(std::unique_ptr<TParseState> state = nullptr);
   virtual ~TLL1Parser();
   TLL1Parser(const TLL1Parser&) = delete;
@@ -67,33 +100,50 @@ class TLL1Parser {
   std::string_view Text;
 
  protected:
-  virtual bool ParseNonterminal(const std::string& name);
-  virtual bool ParseTerminal(const std::string& name);
+  // Recognises the rule at the state's position. Descendants hook in here to capture
+  // what a rule recognised; they call this to parse.
+  virtual bool ParseNonterminal(const TRule& rule);
   virtual void GetTerminalSet(const std::string& name, CharSet& set, bool& single);
+  // What a descendant's hooks make of a rule: 0 for nothing.
+  virtual int RoleOf(std::string_view /*rule_name*/) const { return 0; }
   virtual void BeforeParse() {}
   virtual void AfterParse(bool& /*result*/) {}
-  // Whether a nonterminal recognised now leaves no trace but the position, so that a
-  // second attempt at the same place may take the remembered result.
-  virtual bool MayRememberSuccess() const { return true; }
+  // Whether `rule`, whose recognition runs hooks, leaves no trace now but the position,
+  // so that a second attempt at the same place may take the remembered result.
+  virtual bool MayRememberSuccess(const TRule& /*rule*/) const { return true; }
 
  private:
-  using Alternatives_t = std::vector<std::string>;
+  struct TTerminal {
+    CharSet Chars;
+    bool Single = false;  // one character, or as many as follow
+  };
+
   void Prepare();
   void RemoveEmptyAlternatives();
   void SortAlternatives();
-  bool MatchAlternative(const std::string& alternative);
+  void Compile();
+  void ComputeStarts();
+  void ComputeTraces();
+  TItem CompileReference(const std::string& reference);
+  TStart StartOf(const TItem& item) const;
+  bool MatchAlternative(const TAlternative& alternative);
+  bool ParseTerminal(const TTerminal& terminal);
+  int NextChar() const;
+  TParseState& SaveState();
 
-  rtl::BasicStringList<std::unique_ptr<Alternatives_t>> rules_{true};
+  using TextAlternatives = std::vector<std::string>;
+  rtl::BasicStringList<std::unique_ptr<TextAlternatives>> rules_{true};
+  // The prepared rules, in the order of rules_, then one entry per missing rule that an
+  // alternative refers to (parsing it raises EGrammarError, as it is reached).
+  std::vector<TRule> compiled_;
+  std::vector<TTerminal> terminals_;
+  // A snapshot of the state for each nesting depth, reused from parse to parse.
+  std::vector<std::unique_ptr<TParseState>> snapshots_;
   int depth_ = 0;
   // Results of this parse by rule and position: -1 for no match, else the end position.
   // Ordered choice gives a rule one result at one position, so remembering it changes
   // nothing that is recognised, and keeps nested backtracking from growing exponentially.
   std::unordered_map<std::uint64_t, int> memo_;
-  // Lookups by the exact name a reference uses; rules and terminal classes are fixed once
-  // the rules are prepared.
-  std::unordered_map<std::string, std::size_t> rule_index_;
-  std::unordered_map<std::string, std::pair<CharSet, bool>> terminal_sets_;
-  std::size_t RuleIndex(const std::string& name);
 };
 
 // Where the reference that begins at `at` in an alternative ends (past its ">"), or 0
