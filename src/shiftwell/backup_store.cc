@@ -50,13 +50,17 @@ std::string TBackupStore::UndoFilePath(const std::string& backup_dir) { return C
 void TBackupStore::Clear() {
   Backups.Clear();
   used_backups_.clear();
+  made_folder_.clear();
 }
 
 void TBackupStore::BackUp(const std::string& file, const std::string& rel, const std::string& original,
                           const std::string& backup_dir, bool folder_mode) {
   std::string backup;
   if (folder_mode) {
-    ForceFolders(CombinePath(backup_dir, ExtractFileDir(rel)));
+    if (std::string folder = CombinePath(backup_dir, ExtractFileDir(rel)); folder != made_folder_) {
+      ForceFolders(folder);
+      made_folder_ = std::move(folder);
+    }
     backup = GetBackupFileName(CombinePath(backup_dir, rel));
   } else {
     backup = CombinePath(backup_dir, ExtractFileName(GetBackupFileName(file)));

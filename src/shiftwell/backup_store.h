@@ -34,6 +34,7 @@ class TBackupStore {
 
  private:
   std::vector<std::string> used_backups_;
+  std::string made_folder_;  // the folder of the last backup in folder mode, made already
 };
 
 }  // namespace shiftwell

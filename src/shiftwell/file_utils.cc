@@ -27,8 +27,11 @@ void ForEachEntry(const std::string& folder, Visit visit) {
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
-    struct stat st {};
-    const bool is_folder = ::lstat(CombinePath(folder, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    bool is_folder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {  // the file system does not say; ask for the entry itself
+      struct stat st {};
+      is_folder = ::lstat(CombinePath(folder, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
     if (!visit(name, is_folder)) return;
   }
 }
@@ -50,6 +53,8 @@ std::string CombinePath(std::string_view folder, std::string_view name) {
 bool ForceFolders(std::string_view path) {
   if (path.empty()) return false;
   const std::string text(path);
+  // Mostly the folder or its parent exists already: one call then.
+  if (::mkdir(text.c_str(), 0777) == 0 || errno == EEXIST) return true;
   for (std::size_t p = 0; p < text.size(); ++p) {
     if (text[p] != '/') continue;
     if (p == 0) continue;  // the root of an absolute path

@@ -56,9 +56,9 @@ std::string PatchBinary(const rtl::TFormFile& form, const std::vector<ObjectEdit
 // the edits made.
 void WriteFormFile(const std::string& out, const rtl::TFormFile& form, const std::string& text,
                    const std::vector<ObjectEdit>& edits, const rtl::AnsiCodePage& code_page) {
-  if (!form.IsBinary) return rtl::WriteFileAtomic(out, text);
+  if (!form.IsBinary) return rtl::WriteNewFile(out, text);
   const std::string name = form.Header.ResName.empty() ? rtl::DefaultResourceName(text) : form.Header.ResName;
-  rtl::WriteFileAtomic(out, rtl::BinaryFormFileOfData(PatchBinary(form, edits, code_page), name));
+  rtl::WriteNewFile(out, rtl::BinaryFormFileOfData(PatchBinary(form, edits, code_page), name));
 }
 
 std::string CannotReadForm(const std::string& file, const rtl::EFormError& e) {

@@ -153,12 +153,18 @@ bool TComponentReplacer::Run() {
 void TComponentReplacer::ConvertUnits(const std::string& temp) {
   Forms.Aliases.Clear();
   const std::size_t first_form = Units.size();
+  std::string made_folder;  // units come folder by folder: each folder is made once
   for (std::size_t i = 0; i < Units.size(); ++i) {
     if (i == first_form && Options->Dest == 0) {
       for (std::size_t f = first_form; f < Units.size(); ++f) Forms.ScanDatabaseAliases(Units[f]);
     }
     const std::string rel = Options->Dest == 1 ? RelativePath(Units[i]) : ExtractFileName(Units[i]);
-    if (Options->Dest == 1) ForceFolders(CombinePath(temp, ExtractFileDir(rel)));
+    if (Options->Dest == 1) {
+      if (std::string folder = CombinePath(temp, ExtractFileDir(rel)); folder != made_folder) {
+        ForceFolders(folder);
+        made_folder = std::move(folder);
+      }
+    }
     const int before = ChangedFiles;
     ProcessFile(i, TempOutputPath(temp, rel));
     if (ChangedFiles > before && Options->MakeBackup) {
@@ -230,7 +236,7 @@ void TComponentReplacer::ProcessSource(std::size_t index, const std::string& fil
   const TSourceRewriter::Result result = rewriter.RewriteSource(original_, file);
   Log.WriteLine(ChangesText(result.changes));
   if (result.untouched) return;
-  rtl::WriteFileAtomic(out, result.text);
+  rtl::WriteNewFile(out, result.text);
   outputs_[index] = out;
   ++ChangedFiles;
 }

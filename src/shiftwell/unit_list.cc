@@ -19,14 +19,36 @@ using FolderId = std::pair<unsigned long, unsigned long>;  // device and inode
 
 bool IsPascalUnit(const std::string& path) { return rtl::UpperCase(ExtractFileExt(path)) == ".PAS"; }
 
-std::vector<std::string> SortedNames(const std::string& folder) {
-  std::vector<std::string> names;
+enum class EntryKind { Folder, File, Other };
+
+struct FolderEntry {
+  std::string name;
+  EntryKind kind;
+  bool operator<(const FolderEntry& other) const { return name < other.name; }
+};
+
+// What the entry is, as a stat that follows links would say; the listing tells it for
+// all but links, so only links cost a call.
+EntryKind KindOf(const std::filesystem::directory_entry& entry) {
+  std::error_code ec;
+  const std::filesystem::file_status status = entry.symlink_status(ec);
+  if (!ec && status.type() == std::filesystem::file_type::directory) return EntryKind::Folder;
+  if (!ec && status.type() == std::filesystem::file_type::regular) return EntryKind::File;
+  struct stat st {};
+  if (::stat(entry.path().c_str(), &st) != 0) return EntryKind::Other;  // a dangling link
+  return S_ISDIR(st.st_mode) ? EntryKind::Folder : EntryKind::File;
+}
+
+std::vector<FolderEntry> SortedEntries(const std::string& folder) {
+  std::vector<FolderEntry> entries;
   std::error_code ec;
   std::filesystem::directory_iterator it(folder, ec);
   if (ec) throw EReplaceError("Cannot read folder '" + folder + "': " + ec.message());
-  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) names.push_back(it->path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    entries.push_back({it->path().filename(), KindOf(*it)});
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
 }
 
 void ScanFolder(const std::string& folder, bool recurse, std::vector<FolderId>& seen, std::vector<std::string>& units) {
@@ -37,13 +59,11 @@ void ScanFolder(const std::string& folder, bool recurse, std::vector<FolderId>& 
   const FolderId id{folder_stat.st_dev, folder_stat.st_ino};
   if (std::find(seen.begin(), seen.end(), id) != seen.end()) return;
   seen.push_back(id);
-  for (const std::string& name : SortedNames(folder)) {
-    const std::string path = CombinePath(folder, name);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) continue;  // a dangling link
-    if (S_ISDIR(st.st_mode)) {
+  for (const FolderEntry& entry : SortedEntries(folder)) {
+    const std::string path = CombinePath(folder, entry.name);
+    if (entry.kind == EntryKind::Folder) {
       if (recurse) ScanFolder(path, recurse, seen, units);
-    } else if (IsUnitSource(path)) {
+    } else if (entry.kind == EntryKind::File && IsUnitSource(path)) {
       units.push_back(path);
     }
   }

@@ -41,12 +41,21 @@ class TempFileGuard {
   bool committed_ = false;
 };
 
+// The permission bits of a new file. The umask can only be read by setting it, so it is
+// read once.
+mode_t NewFileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+  }();
+  return mode;
+}
+
 mode_t TargetMode(const std::filesystem::path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+  return NewFileMode();
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
@@ -87,14 +96,16 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(st.st_size));
   std::size_t done = 0;
+  char probe[4096];  // past the size fstat gave: the end of the file, or what it grew by
   while (true) {
-    if (done == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file grew, or its size is unknown
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    const bool full = done == bytes.size();
+    const ssize_t n = full ? ::read(fd, probe, sizeof probe) : ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail("Cannot read", path, errno);
     }
     if (n == 0) break;
+    if (full) bytes.append(probe, static_cast<std::size_t>(n));
     done += static_cast<std::size_t>(n);
   }
   bytes.resize(done);
@@ -107,6 +118,16 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
 
 void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces) {
   CommitStagedFile(StageFile(path, pieces), path);
+}
+
+void WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+  errno = 0;
+  const int fd = Failpoint("create") ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) Fail("Cannot create", path, errno ? errno : EIO);
+  TempFileGuard guard(path.string(), fd);
+  WriteAll(fd, bytes, path);
+  if (guard.Close() != 0) Fail("Cannot write", path, errno);
+  guard.Commit();
 }
 
 std::string StageFile(const std::filesystem::path& target, const std::vector<std::string_view>& pieces) {
@@ -139,9 +160,17 @@ void DiscardStagedFile(const std::string& staged) { ::unlink(staged.c_str()); }
 bool PrepareForRename(const std::filesystem::path& source, const std::filesystem::path& target) {
   struct stat from {
   }, to{};
-  const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  if (::stat(source.c_str(), &from) != 0 || ::stat(folder.c_str(), &to) != 0 || from.st_dev != to.st_dev) return false;
-  return ::chmod(source.c_str(), TargetMode(target)) == 0;
+  if (::stat(source.c_str(), &from) != 0) return false;
+  mode_t mode = 0;
+  if (::stat(target.c_str(), &to) == 0) {
+    mode = to.st_mode & 07777;
+  } else {
+    const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    if (::stat(folder.c_str(), &to) != 0) return false;
+    mode = NewFileMode();
+  }
+  if (from.st_dev != to.st_dev) return false;
+  return (from.st_mode & 07777) == mode || ::chmod(source.c_str(), mode) == 0;
 }
 
 void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to) {

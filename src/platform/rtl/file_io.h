@@ -24,6 +24,11 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // The same for a file made of several pieces, written one after the other.
 void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);
 
+// Creates `path`, which must not exist yet, with `bytes`; a file that cannot be written
+// whole is removed again. For files in a folder of the caller's own that no one else
+// reads until the caller is done, where the detour of WriteFileAtomic buys nothing.
+void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+
 // The two halves of WriteFileAtomic, for replacing several files at once: StageFile
 // writes the new contents under a temporary name beside `target` and returns that
 // name; CommitStagedFile renames it over the target; DiscardStagedFile removes it.
