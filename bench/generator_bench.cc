@@ -13,8 +13,8 @@
 #include "platform/tarnkit/tarn_session.h"
 #include "synthetic_dictionary.h"
 #include "wrapsmith/argument_reader.h"
-#include "wrapsmith/package_selection.h"
 #include "wrapsmith/package_model.h"
+#include "wrapsmith/package_selection.h"
 #include "wrapsmith/package_wrapper.h"
 #include "wrapsmith/wrapper_options.h"
 

@@ -1,12 +1,12 @@
+#include "shiftwell/file_utils.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "shiftwell/file_utils.h"
 #include "shiftwell/log_writer.h"
 #include "test_support.h"
 
@@ -16,17 +16,19 @@ using testing_support::TempDir;
 using testing_support::WriteTextFile;
 
 TEST(FileUtils, CombinePath) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"/src", "Unit1.pas", "/src/Unit1.pas"}, {"/src/", "/Unit1.pas", "/src/Unit1.pas"},
-      {"", "RBackup", "RBackup"},             {"/src", "", "/src/"},
-      {"/src", "/", "/src//"},                {"a", "//b", "a//b"}};
+  const std::tuple<const char*, const char*, const char*> cases[] = {{"/src", "Unit1.pas", "/src/Unit1.pas"},
+                                                                     {"/src/", "/Unit1.pas", "/src/Unit1.pas"},
+                                                                     {"", "RBackup", "RBackup"},
+                                                                     {"/src", "", "/src/"},
+                                                                     {"/src", "/", "/src//"},
+                                                                     {"a", "//b", "a//b"}};
   for (const auto& [folder, name, expected] : cases) EXPECT_EQ(CombinePath(folder, name), expected);
 }
 
 TEST(FileUtils, GetBackupFileName) {
-  const std::pair<const char*, const char*> cases[] = {{"Unit1.pas", "Unit1.~pas"}, {"/app/Main.DFM", "/app/Main.~DFM"},
-                                                       {"a.b.c", "a.b.~c"},         {"Makefile", "Makefile.~"},
-                                                       {"Notes.", "Notes.~"},       {"/x.d/Makefile", "/x.d/Makefile.~"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"Unit1.pas", "Unit1.~pas"}, {"/app/Main.DFM", "/app/Main.~DFM"}, {"a.b.c", "a.b.~c"}, {"Makefile", "Makefile.~"},
+      {"Notes.", "Notes.~"},       {"/x.d/Makefile", "/x.d/Makefile.~"}};
   for (const auto& [name, expected] : cases) EXPECT_EQ(GetBackupFileName(name), expected);
 }
 

@@ -1,7 +1,8 @@
+#include "ide/ide_utils.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ide/ide_utils.h"
 #include "platform/ota/simulated_ide.h"
 #include "platform/tarnkit/tarnkit_menu.h"
 #include "test_support.h"
@@ -43,7 +44,8 @@ TEST(IDEUtils, ProjectModulesComeFromTheProjectFile) {
   WriteTextFile(dir / "Src/Forms/Main.pas", "");
   WriteTextFile(dir / "Src/util.PAS", "");
   WriteTextFile(dir / "App.dpr",
-                "program App;\r\n{ uses Fake in 'Fake.pas' }\r\nuses\r\n  Forms,\r\n  Main in 'src\\forms\\main.pas' {MainForm},\r\n"
+                "program App;\r\n{ uses Fake in 'Fake.pas' }\r\nuses\r\n  Forms,\r\n  Main in 'src\\forms\\main.pas' "
+                "{MainForm},\r\n"
                 "  // a comment\r\n  Util in 'Src\\Util.pas';\r\n\r\n{$R *.res}\r\nbegin\r\nend.\r\n");
   ota::TSimulatedIDE ide;
   ASSERT_TRUE(TIDEUtils::OpenProject((dir / "App.dpr").string()));
@@ -67,8 +69,8 @@ TEST(IDEUtils, BothAddInsShareTheMakersMenu) {
   const tarnkit::TMenuDescriptor& menu = tarnkit::Menu();
   TIDEUtils::InstallMenuItem(menu, "&BDE Migration Wizard...", "RExpertItemBDETarnkit", [] {});
   TIDEUtils::InstallMenuItem(menu, "Wrapsmith...", "RPackageExpertItem", [] {});
-  EXPECT_THAT(TopLevel(ide), ElementsAre("FileMenu:&File", "EditMenu:&Edit", "ToolsMenu:&Tools",
-                                         "TarnkitMenu:&Tarnkit", "HelpMenu:&Help"));
+  EXPECT_THAT(TopLevel(ide), ElementsAre("FileMenu:&File", "EditMenu:&Edit", "ToolsMenu:&Tools", "TarnkitMenu:&Tarnkit",
+                                         "HelpMenu:&Help"));
   const ota::TMenuItem* maker = ide.GetMainMenu().Find("TarnkitMenu");
   ASSERT_EQ(maker->Items.size(), 2u);
   EXPECT_EQ(maker->Items[0]->Name, "RExpertItemBDETarnkit");

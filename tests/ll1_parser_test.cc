@@ -1,8 +1,9 @@
+#include "shiftwell/ll1_parser.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/rtl/assertion.h"
-#include "shiftwell/ll1_parser.h"
 
 using shiftwell::EGrammarError;
 using shiftwell::TLL1Parser;
@@ -54,7 +55,7 @@ TEST(LL1Parser, NotationEscapesAndReferences) {
   EXPECT_THAT(*parser.Alternatives("<col>"), ElementsAre("<<items>>"));
   EXPECT_THAT(*parser.Alternatives("<items>"), ElementsAre("item", "item|x"));
   EXPECT_EQ(ParseAt(parser, "<ITEM|X>", "<col>"), 9);  // literals ignore case
-  EXPECT_EQ(ParseAt(parser, "a<<b", "<lt>"), 5);         // "<" before "<" is a literal
+  EXPECT_EQ(ParseAt(parser, "a<<b", "<lt>"), 5);       // "<" before "<" is a literal
   EXPECT_EQ(ParseAt(parser, "<>", "<lt>"), 3);
 }
 
@@ -90,8 +91,8 @@ TEST(LL1Parser, FaultsAreReported) {
   ExpectGrammarError("abc-x", "Cannot add rule. Invalid rule format.");
   ExpectGrammarError("<a>-x\\", "Cannot add rule. Invalid rule format.");
   TLL1Parser parser;
-  parser.AddRule("x");               // too short: ignored
-  parser.AddRule("<never>-");        // no alternatives: never matches
+  parser.AddRule("x");         // too short: ignored
+  parser.AddRule("<never>-");  // no alternatives: never matches
   parser.AddRule("<uses>-<missing>");
   EXPECT_EQ(ParseAt(parser, "", "<never>"), 0);
   try {

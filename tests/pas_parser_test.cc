@@ -1,8 +1,8 @@
-#include <random>
+#include "shiftwell/pas_parser.h"
 
 #include <gtest/gtest.h>
 
-#include "shiftwell/pas_parser.h"
+#include <random>
 
 using shiftwell::TPasParser;
 
@@ -28,15 +28,25 @@ std::string Join(const Tokens& tokens) {
 }  // namespace
 
 TEST(PasParser, UsesClauseTokens) {
-  EXPECT_EQ(Scan("uses DBTables, Forms;"),
-            (Tokens{{33, "uses"}, {-101, " "}, {-103, "DBTables"}, {11, ","}, {-101, " "}, {-103, "Forms"}, {16, ";"}}));
+  EXPECT_EQ(
+      Scan("uses DBTables, Forms;"),
+      (Tokens{{33, "uses"}, {-101, " "}, {-103, "DBTables"}, {11, ","}, {-101, " "}, {-103, "Forms"}, {16, ";"}}));
 }
 
 TEST(PasParser, KeywordsIgnoreCaseAndKeepTheirText) {
-  EXPECT_EQ(Scan("Uses object END inherited Inline item begin"),
-            (Tokens{{33, "Uses"}, {-101, " "}, {32, "object"}, {-101, " "}, {28, "END"}, {-101, " "},
-                    {29, "inherited"}, {-101, " "}, {30, "Inline"}, {-101, " "}, {31, "item"}, {-101, " "},
-                    {-103, "begin"}}));
+  EXPECT_EQ(Scan("Uses object END inherited Inline item begin"), (Tokens{{33, "Uses"},
+                                                                         {-101, " "},
+                                                                         {32, "object"},
+                                                                         {-101, " "},
+                                                                         {28, "END"},
+                                                                         {-101, " "},
+                                                                         {29, "inherited"},
+                                                                         {-101, " "},
+                                                                         {30, "Inline"},
+                                                                         {-101, " "},
+                                                                         {31, "item"},
+                                                                         {-101, " "},
+                                                                         {-103, "begin"}}));
 }
 
 TEST(PasParser, DottedNamesAndSymbols) {
@@ -89,10 +99,35 @@ TEST(PasParser, PrevPosAndSetText) {
 
 // Joining the tokens gives back any bytes, whatever they hold.
 TEST(PasParser, LosslessOverManyInputs) {
-  const std::vector<std::string> pieces = {
-      "unit Main;", "\r\n", "\n", "uses DBTables, Forms;", "{$R *.dfm}", "(* old *)", "// note", "'It''s'",
-      "'open", "#13#10", "\xEF\xBB\xBF", "\xE9t\xE9", "\xE4\xB8\xAD", "{ open", "(* open", "$FF", "1.5e-3",
-      "Query1: TQuery;", " \t ", "\0", "}", "*)", "'", "{", "(", "*", "/", "x.y", "end."};
+  const std::vector<std::string> pieces = {"unit Main;",
+                                           "\r\n",
+                                           "\n",
+                                           "uses DBTables, Forms;",
+                                           "{$R *.dfm}",
+                                           "(* old *)",
+                                           "// note",
+                                           "'It''s'",
+                                           "'open",
+                                           "#13#10",
+                                           "\xEF\xBB\xBF",
+                                           "\xE9t\xE9",
+                                           "\xE4\xB8\xAD",
+                                           "{ open",
+                                           "(* open",
+                                           "$FF",
+                                           "1.5e-3",
+                                           "Query1: TQuery;",
+                                           " \t ",
+                                           "\0",
+                                           "}",
+                                           "*)",
+                                           "'",
+                                           "{",
+                                           "(",
+                                           "*",
+                                           "/",
+                                           "x.y",
+                                           "end."};
   std::mt19937 random(42);
   for (int round = 0; round < 2000; ++round) {
     std::string text;

@@ -1,10 +1,9 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/codepage.h"
@@ -119,7 +118,10 @@ TEST(RegIniFile, DefaultPathFollowsXdgConfigHome) {
   const std::string restore = saved ? saved : "";
   ::setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
   EXPECT_EQ(rtl::TRegIniFile::DefaultPath(), std::filesystem::path("/tmp/cfg/Velmora/settings.ini"));
-  if (saved) ::setenv("XDG_CONFIG_HOME", restore.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+  if (saved)
+    ::setenv("XDG_CONFIG_HOME", restore.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(ClassRegistry, FindsClassesAndPublishedPropertiesIgnoringCase) {

@@ -1,7 +1,6 @@
-#include <sqlite3.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/rtl/file_io.h"
 #include "platform/tarnkit/tarn_error.h"
@@ -57,10 +56,10 @@ class SampleDictionaryTest : public testing::Test {
 
 TEST_F(SampleDictionaryTest, UserPackageListHasNoOwnerColumnAndIsSortedByName) {
   query.SetSQL("SELECT object_name, status FROM user_objects WHERE object_type = 'PACKAGE' ORDER BY object_name");
-  EXPECT_THAT(Rows(query, {"object_name", "status"}),
-              testing::ElementsAre("BROKEN_PKG|INVALID", "DATE_TIME|VALID", "DEPT_PKG|VALID", "EMP_PKG|VALID",
-                                   "LINE_PKG|VALID", "LOB_PKG|VALID", "NAMING_PKG|VALID", "OBJ_PKG|VALID",
-                                   "ORDER_PKG|VALID", "TYPES_PKG|VALID"));
+  EXPECT_THAT(
+      Rows(query, {"object_name", "status"}),
+      testing::ElementsAre("BROKEN_PKG|INVALID", "DATE_TIME|VALID", "DEPT_PKG|VALID", "EMP_PKG|VALID", "LINE_PKG|VALID",
+                           "LOB_PKG|VALID", "NAMING_PKG|VALID", "OBJ_PKG|VALID", "ORDER_PKG|VALID", "TYPES_PKG|VALID"));
   query.SetSQL("SELECT * FROM user_objects");
   query.Open();
   EXPECT_EQ(query.FindField("owner"), nullptr);

@@ -23,7 +23,9 @@ std::filesystem::path SampleDictionary() {
   return std::filesystem::path(VELMORA_SOURCE_DIR) / "samples" / "dictionary" / "sample_dictionary.sql";
 }
 
-std::filesystem::path FixturePath(const std::string& name) { return std::filesystem::path(VELMORA_FIXTURES_DIR) / name; }
+std::filesystem::path FixturePath(const std::string& name) {
+  return std::filesystem::path(VELMORA_FIXTURES_DIR) / name;
+}
 
 void WriteTextFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);

@@ -34,8 +34,8 @@ class TIDEUtils {
   static bool ReloadFile(const std::string& file_name);
 
   // Puts an item under the maker's top-level menu, creating or re-captioning that menu.
-  static void InstallMenuItem(const tarnkit::TMenuDescriptor& menu, const std::string& caption,
-                              const std::string& name, std::function<void()> on_click);
+  static void InstallMenuItem(const tarnkit::TMenuDescriptor& menu, const std::string& caption, const std::string& name,
+                              std::function<void()> on_click);
   static ota::TMenuItem& CreateMenuItem(const std::string& caption, const std::string& name, int index,
                                         std::function<void()> on_click, const ota::TMenuItem* parent);
 };

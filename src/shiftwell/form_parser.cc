@@ -106,8 +106,8 @@ void TFormParser::GetTerminalSet(const std::string& name, CharSet& set, bool& si
 
 int TFormParser::RoleOf(std::string_view name) const {
   static constexpr std::pair<std::string_view, Role> kRoles[] = {
-      {"<obj_name>", Role::ObjName},   {"<obj_type>", Role::ObjType}, {"<full_prop_name>", Role::PropName},
-      {"<prop_value>", Role::PropValue}, {"<keyword>", Role::Keyword},  {"<obj_pos>", Role::ObjPos},
+      {"<obj_name>", Role::ObjName},       {"<obj_type>", Role::ObjType}, {"<full_prop_name>", Role::PropName},
+      {"<prop_value>", Role::PropValue},   {"<keyword>", Role::Keyword},  {"<obj_pos>", Role::ObjPos},
       {"<nested_obj>", Role::NestedObject}};
   for (const auto& [rule_name, role] : kRoles) {
     if (name == rule_name) return static_cast<int>(role);

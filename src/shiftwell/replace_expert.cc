@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "ide/ide_utils.h"
+#include "platform/rtl/ascii.h"
+#include "platform/rtl/assertion.h"
 #include "platform/rtl/format.h"
+#include "platform/rtl/prompter.h"
 #include "platform/rtl/reg_ini_file.h"
 #include "platform/strand/strand.h"
 #include "platform/tarnkit/tarnkit_menu.h"
-#include "platform/rtl/ascii.h"
-#include "platform/rtl/assertion.h"
-#include "platform/rtl/prompter.h"
 #include "shiftwell/file_utils.h"
 #include "shiftwell/replace_options.h"
 #include "shiftwell/replacer.h"

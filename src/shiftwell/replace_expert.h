@@ -22,9 +22,9 @@ class TComponentReplacer;
 
 // What a run at the expert's level came to.
 enum class TRunOutcome {
-  Declined,   // the user said No to the save warning; nothing happened
-  NotSaved,   // the project could not be saved; nothing happened
-  Failed,     // "Replace failed." or "Failed to restore files."
+  Declined,  // the user said No to the save warning; nothing happened
+  NotSaved,  // the project could not be saved; nothing happened
+  Failed,    // "Replace failed." or "Failed to restore files."
   Succeeded,
 };
 

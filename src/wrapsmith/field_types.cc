@@ -6,19 +6,17 @@ namespace wrapsmith {
 namespace {
 
 constexpr std::array<const char*, 49> kDatabaseFieldTypes = {
-    "ftUnknown",     "ftString",     "ftSmallint",   "ftInteger",      "ftWord",        "ftBoolean",
-    "ftFloat",       "ftCurrency",   "ftBCD",        "ftDate",         "ftTime",        "ftDateTime",
-    "ftBytes",       "ftVarBytes",   "ftAutoInc",    "ftBlob",         "ftMemo",        "ftGraphic",
-    "ftFmtMemo",     "ftParadoxOle", "ftDBaseOle",   "ftTypedBinary",  "ftCursor",      "ftFixedChar",
-    "ftWideString",  "ftLargeint",   "ftADT",        "ftArray",        "ftReference",   "ftDataSet",
-    "ftOraBlob",     "ftOraClob",    "ftVariant",    "ftInterface",    "ftIDispatch",   "ftGuid",
-    "ftTimeStamp",   "ftFMTBcd",     "ftFixedWideChar", "ftWideMemo",  "ftOraTimeStamp", "ftOraInterval",
-    "ftLongWord",    "ftShortint",   "ftByte",       "ftExtended",     "ftConnection",  "ftParams",
-    "ftStream"};
+    "ftUnknown",     "ftString",    "ftSmallint",  "ftInteger",       "ftWord",       "ftBoolean",      "ftFloat",
+    "ftCurrency",    "ftBCD",       "ftDate",      "ftTime",          "ftDateTime",   "ftBytes",        "ftVarBytes",
+    "ftAutoInc",     "ftBlob",      "ftMemo",      "ftGraphic",       "ftFmtMemo",    "ftParadoxOle",   "ftDBaseOle",
+    "ftTypedBinary", "ftCursor",    "ftFixedChar", "ftWideString",    "ftLargeint",   "ftADT",          "ftArray",
+    "ftReference",   "ftDataSet",   "ftOraBlob",   "ftOraClob",       "ftVariant",    "ftInterface",    "ftIDispatch",
+    "ftGuid",        "ftTimeStamp", "ftFMTBcd",    "ftFixedWideChar", "ftWideMemo",   "ftOraTimeStamp", "ftOraInterval",
+    "ftLongWord",    "ftShortint",  "ftByte",      "ftExtended",      "ftConnection", "ftParams",       "ftStream"};
 
-constexpr std::array<const char*, 9> kTarnkitFieldTypes = {
-    "ftBFile", "ftLabel", "ftTimeStamp", "ftIntervalYM", "ftIntervalDS",
-    "ftTimeStampTZ", "ftTimeStampLTZ", "ftNumber", "ftXML"};
+constexpr std::array<const char*, 9> kTarnkitFieldTypes = {"ftBFile",        "ftLabel",      "ftTimeStamp",
+                                                           "ftIntervalYM",   "ftIntervalDS", "ftTimeStampTZ",
+                                                           "ftTimeStampLTZ", "ftNumber",     "ftXML"};
 
 constexpr std::array<const char*, 5> kParamTypes = {"ptUnknown", "ptInput", "ptOutput", "ptInputOutput", "ptResult"};
 

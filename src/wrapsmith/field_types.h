@@ -11,10 +11,10 @@ using FieldTypeCode = std::uint8_t;
 
 namespace ft {
 constexpr FieldTypeCode Unknown = 0, String = 1, Smallint = 2, Integer = 3, Word = 4, Boolean = 5, Float = 6,
-                        Currency = 7, BCD = 8, Date = 9, Time = 10, DateTime = 11, Bytes = 12, VarBytes = 13,
-                        Blob = 15, Memo = 16, Cursor = 22, FixedChar = 23, WideString = 24, Largeint = 25,
-                        ADT = 26, Array = 27, Reference = 28, DataSet = 29, OraBlob = 30, OraClob = 31,
-                        TimeStamp = 36, FixedWideChar = 38, WideMemo = 39;
+                        Currency = 7, BCD = 8, Date = 9, Time = 10, DateTime = 11, Bytes = 12, VarBytes = 13, Blob = 15,
+                        Memo = 16, Cursor = 22, FixedChar = 23, WideString = 24, Largeint = 25, ADT = 26, Array = 27,
+                        Reference = 28, DataSet = 29, OraBlob = 30, OraClob = 31, TimeStamp = 36, FixedWideChar = 38,
+                        WideMemo = 39;
 constexpr FieldTypeCode BFile = 100, Label = 101, TarnTimeStamp = 102, IntervalYM = 103, IntervalDS = 104,
                         TimeStampTZ = 105, TimeStampLTZ = 106, Number = 107, XML = 108;
 }  // namespace ft

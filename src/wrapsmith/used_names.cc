@@ -10,8 +10,7 @@ std::string TUsedNames::Fold(std::string_view name) { return rtl::UpperCase(name
 
 bool TUsedNames::Contains(std::string_view name) const {
   const std::string folded = Fold(name);
-  return std::find(folded_.begin(), folded_.end(), folded) != folded_.end() ||
-         (fixed_ && fixed_->count(folded) > 0);
+  return std::find(folded_.begin(), folded_.end(), folded) != folded_.end() || (fixed_ && fixed_->count(folded) > 0);
 }
 
 void TUsedNames::Add(std::string name) {

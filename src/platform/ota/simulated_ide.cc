@@ -249,13 +249,13 @@ IOTAModule* TSimulatedIDE::GetModule(int index) {
 
 bool TSimulatedIDE::OpenProject(const std::string& file_name, bool) {
   if (group_) group_->Close();
-  group_ = std::make_unique<ProjectGroup>(
-      std::make_unique<Project>(file_name, ReadProjectModules(file_name, *code_page_), save_fails_,
-                                [this] { Changed(); }),
-      [this] {
-        CloseUnitsOf(group_->ActiveProject());
-        Changed();
-      });
+  group_ =
+      std::make_unique<ProjectGroup>(std::make_unique<Project>(file_name, ReadProjectModules(file_name, *code_page_),
+                                                               save_fails_, [this] { Changed(); }),
+                                     [this] {
+                                       CloseUnitsOf(group_->ActiveProject());
+                                       Changed();
+                                     });
   Changed();
   return true;
 }

@@ -67,7 +67,8 @@ TBitmap DecodeBmp(std::string_view bytes) {
   const auto width = static_cast<int>(Get32(bytes, 18));
   const auto height = static_cast<int>(Get32(bytes, 22));
   const auto bits = static_cast<unsigned char>(bytes[28]) | (static_cast<unsigned char>(bytes[29]) << 8);
-  if (bits != 24 || width <= 0 || height <= 0 || offset + RowSize(width) * static_cast<std::size_t>(height) > bytes.size()) {
+  if (bits != 24 || width <= 0 || height <= 0 ||
+      offset + RowSize(width) * static_cast<std::size_t>(height) > bytes.size()) {
     throw std::runtime_error("not a 24-bit BMP file");
   }
   TBitmap bitmap(width, height, {});

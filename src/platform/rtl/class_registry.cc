@@ -16,8 +16,7 @@ std::vector<std::unique_ptr<TClassInfo>>& Registry() {
 }  // namespace
 
 bool TClassInfo::HasPublishedProperty(std::string_view property) const {
-  return std::any_of(published.begin(), published.end(),
-                     [&](const std::string& p) { return SameText(p, property); });
+  return std::any_of(published.begin(), published.end(), [&](const std::string& p) { return SameText(p, property); });
 }
 
 void RegisterClass(std::string name, std::vector<std::string> published_properties) {

@@ -18,30 +18,75 @@ const Names kComponent = {"Name", "Tag"};
 // What every Tarnkit dataset publishes: the dataset's properties and events.
 Names DataSetProperties() {
   Names names = kComponent;
-  Append(names, {"Active", "AutoCalcFields", "CachedUpdates", "Constraints", "Debug", "FetchAll", "FetchRows",
-                 "FieldDefs", "Filter", "Filtered", "FilterOptions", "IndexFieldNames", "KeyFields", "LocalUpdate",
-                 "MasterFields", "MasterSource", "Options", "ReadOnly", "RefreshOptions", "Session", "UniDirectional",
-                 "UpdateObject", "UpdatingTable", "AfterCancel", "AfterClose", "AfterDelete", "AfterEdit",
-                 "AfterExecute", "AfterInsert", "AfterOpen", "AfterPost", "AfterRefresh", "AfterScroll",
-                 "AfterUpdateExecute", "BeforeCancel", "BeforeClose", "BeforeDelete", "BeforeEdit",
-                 "BeforeExecute", "BeforeInsert", "BeforeOpen", "BeforePost", "BeforeRefresh", "BeforeScroll",
-                 "BeforeUpdateExecute", "OnCalcFields", "OnDeleteError", "OnEditError", "OnFilterRecord",
-                 "OnNewRecord", "OnPostError", "OnUpdateError", "OnUpdateRecord"});
+  Append(names, {"Active",
+                 "AutoCalcFields",
+                 "CachedUpdates",
+                 "Constraints",
+                 "Debug",
+                 "FetchAll",
+                 "FetchRows",
+                 "FieldDefs",
+                 "Filter",
+                 "Filtered",
+                 "FilterOptions",
+                 "IndexFieldNames",
+                 "KeyFields",
+                 "LocalUpdate",
+                 "MasterFields",
+                 "MasterSource",
+                 "Options",
+                 "ReadOnly",
+                 "RefreshOptions",
+                 "Session",
+                 "UniDirectional",
+                 "UpdateObject",
+                 "UpdatingTable",
+                 "AfterCancel",
+                 "AfterClose",
+                 "AfterDelete",
+                 "AfterEdit",
+                 "AfterExecute",
+                 "AfterInsert",
+                 "AfterOpen",
+                 "AfterPost",
+                 "AfterRefresh",
+                 "AfterScroll",
+                 "AfterUpdateExecute",
+                 "BeforeCancel",
+                 "BeforeClose",
+                 "BeforeDelete",
+                 "BeforeEdit",
+                 "BeforeExecute",
+                 "BeforeInsert",
+                 "BeforeOpen",
+                 "BeforePost",
+                 "BeforeRefresh",
+                 "BeforeScroll",
+                 "BeforeUpdateExecute",
+                 "OnCalcFields",
+                 "OnDeleteError",
+                 "OnEditError",
+                 "OnFilterRecord",
+                 "OnNewRecord",
+                 "OnPostError",
+                 "OnUpdateError",
+                 "OnUpdateRecord"});
   return names;
 }
 
 Names Published(const std::string& name) {
   if (name == "TTarnSession") {
     Names names = kComponent;
-    Append(names, {"AutoCommit", "ConnectPrompt", "Connected", "ConnectString", "Direct", "HomeName",
-                   "LoginPrompt", "Options", "Password", "Pooling", "PoolingOptions", "Server", "Username",
-                   "AfterConnect", "AfterDisconnect", "BeforeConnect", "BeforeDisconnect", "OnConnectionLost",
-                   "OnError", "OnLogin"});
+    Append(names, {"AutoCommit",     "ConnectPrompt",    "Connected",        "ConnectString", "Direct",
+                   "HomeName",       "LoginPrompt",      "Options",          "Password",      "Pooling",
+                   "PoolingOptions", "Server",           "Username",         "AfterConnect",  "AfterDisconnect",
+                   "BeforeConnect",  "BeforeDisconnect", "OnConnectionLost", "OnError",       "OnLogin"});
     return names;
   }
   Names names = DataSetProperties();
-  if (name == "TTarnQuery") Append(names, {"Params", "ParamCheck", "SQL", "SQLDelete", "SQLInsert", "SQLLock",
-                                           "SQLRefresh", "SQLUpdate", "ReturnParams"});
+  if (name == "TTarnQuery")
+    Append(names, {"Params", "ParamCheck", "SQL", "SQLDelete", "SQLInsert", "SQLLock", "SQLRefresh", "SQLUpdate",
+                   "ReturnParams"});
   if (name == "TTarnTable") Append(names, {"TableName", "OrderFields", "FilterSQL"});
   if (name == "TTarnStoredProc") Append(names, {"Params", "StoredProcName", "Overload", "SQL"});
   if (name == "TTarnNestedTable") Append(names, {"DataSetField", "TableName"});

@@ -161,8 +161,8 @@ void ValidateDictionary(sqlite3* db, const std::string& path) {
     const auto present = TableColumns(db, table);
     if (present.empty()) CannotOpen(path, "not a dictionary: it has no table " + table);
     for (const std::string& column : columns) {
-      const bool found = std::any_of(present.begin(), present.end(),
-                                     [&](const std::string& p) { return rtl::SameText(p, column); });
+      const bool found =
+          std::any_of(present.begin(), present.end(), [&](const std::string& p) { return rtl::SameText(p, column); });
       if (!found) CannotOpen(path, "not a dictionary: table " + table + " has no column " + column);
     }
   }
@@ -183,10 +183,11 @@ void CheckLogin(sqlite3* db, const std::string& schema, const std::string& passw
 void CreateUserViews(sqlite3* db, const std::string& schema) {
   const std::string sql =
       "DROP VIEW IF EXISTS temp.user_objects; DROP VIEW IF EXISTS temp.user_arguments;"
-      "CREATE TEMP VIEW user_objects AS SELECT " + ColumnListWithoutOwner(db, "all_objects") +
-      " FROM main.all_objects WHERE owner = " + SqlQuote(schema) + ";"
-      "CREATE TEMP VIEW user_arguments AS SELECT " + ColumnListWithoutOwner(db, "all_arguments") +
-      " FROM main.all_arguments WHERE owner = " + SqlQuote(schema) + ";";
+      "CREATE TEMP VIEW user_objects AS SELECT " +
+      ColumnListWithoutOwner(db, "all_objects") + " FROM main.all_objects WHERE owner = " + SqlQuote(schema) +
+      ";"
+      "CREATE TEMP VIEW user_arguments AS SELECT " +
+      ColumnListWithoutOwner(db, "all_arguments") + " FROM main.all_arguments WHERE owner = " + SqlQuote(schema) + ";";
   char* error = nullptr;
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     const std::string cause = error ? error : "cannot create the user views";

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <sqlite3.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <sqlite3.h>
 
 namespace tarnkit {
 

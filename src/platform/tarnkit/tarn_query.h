@@ -34,7 +34,8 @@ class TTarnParam {
 // string or 0, and so does every column once the query is at its end.
 class TTarnField {
  public:
-  TTarnField(std::string name, const TTarnQuery* query, int index) : name_(std::move(name)), query_(query), index_(index) {}
+  TTarnField(std::string name, const TTarnQuery* query, int index)
+      : name_(std::move(name)), query_(query), index_(index) {}
   const std::string& FieldName() const { return name_; }
   bool IsNull() const;
   std::string AsString() const;
