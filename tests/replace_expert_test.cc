@@ -7,6 +7,7 @@
 #include "platform/rtl/failpoint.h"
 #include "platform/rtl/prompter.h"
 #include "platform/rtl/reg_ini_file.h"
+#include "platform/tarnkit/tarnkit_menu.h"
 #include "replacer_fixture.h"
 #include "shiftwell/save_warning.h"
 
@@ -145,4 +146,99 @@ TEST_F(ExpertTest, FailedReplaceAndRestoreSayIt) {
   EXPECT_EQ(expert.RunRestore((temp / "empty.reu").string()), TRunOutcome::Failed);
   EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard error: Failed to restore files.");
   EXPECT_EQ(ide::TIDEUtils::GetProjectFileName(), (app / "Inventory.dpr").string());
+}
+
+namespace {
+
+// A wizard dialog that closes at once with the result it is given, and notes what the
+// expert asked of it in a log shared with the test.
+class ScriptedWizardForm final : public shiftwell::TWizardForm {
+ public:
+  struct Script {
+    int result = kResultOk;
+    int mode = 0;
+    std::string undo_file;
+    bool raise = false;
+    std::vector<std::string> log;
+  };
+  explicit ScriptedWizardForm(Script& script) : script_(script) {}
+  ~ScriptedWizardForm() override { script_.log.push_back("freed"); }
+
+  void SetOptions(shiftwell::TReplaceOptions* /*options*/) override { script_.log.push_back("options"); }
+  void SetTexts(const std::string& welcome, const std::string& /*explanation*/, const std::string& replace) override {
+    script_.log.push_back(welcome + " / " + replace);
+  }
+  void LoadSettings(const rtl::TRegIniFile& /*settings*/, const std::string& section) override {
+    script_.log.push_back("load " + section);
+  }
+  void SaveSettings(rtl::TRegIniFile& settings, const std::string& section) const override {
+    settings.WriteString(section, "Dialog", "saved");
+    script_.log.push_back("save " + section);
+  }
+  int ShowModal() override {
+    if (script_.raise) throw std::runtime_error("the dialog failed");
+    return script_.result;
+  }
+  int Mode() const override { return script_.mode; }
+  std::string UndoFile() const override { return script_.undo_file; }
+
+ private:
+  Script& script_;
+};
+
+}  // namespace
+
+// The menu item's action: the dialog with its texts and settings, then the run it chose;
+// the settings are stored only after Finish, and the dialog is freed however it ends.
+TEST_F(ExpertTest, ExecuteWizardRunsWhatTheDialogChose) {
+  ScriptedWizardForm::Script script;
+  expert.WizardFormClass = [&] { return std::make_unique<ScriptedWizardForm>(script); };
+  FolderMode();
+
+  script.result = 2;  // Cancel
+  expert.ExecuteWizard();
+  EXPECT_THAT(script.log, ElementsAre("options", "Welcome to BDE Migration Wizard / &Replace BDE components",
+                                      "load BDE Migration Wizard", "freed"));
+  EXPECT_FALSE(Settings().ValueExists("BDE Migration Wizard", "Dialog"));
+  EXPECT_TRUE(prompter.shown.empty());
+
+  script = {};
+  expert.ExecuteWizard();
+  EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard info: Replace procedure was performed sucessfully.");
+  EXPECT_EQ(script.log.back(), "freed");
+  EXPECT_EQ(script.log[script.log.size() - 2], "save BDE Migration Wizard");
+  EXPECT_EQ(Settings().ReadString("BDE Migration Wizard", "Dialog", ""), "saved");
+
+  script = {};
+  script.mode = shiftwell::TWizardForm::kModeRestore;
+  script.undo_file = (app / "RBackup/RExpert.reu").string();
+  prompter.answer = true;
+  expert.ExecuteWizard();
+  EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard info: Files were succefully restored.");
+
+  script = {};
+  script.raise = true;
+  EXPECT_THROW(expert.ExecuteWizard(), std::runtime_error);
+  EXPECT_EQ(script.log.back(), "freed");
+}
+
+// An exception of the run passes through the expert to the IDE, which shows it.
+TEST_F(ExpertTest, ARunThatRaisesPassesItOn) {
+  FolderMode();
+  options.BackupDir = (app / "Main.pas" / "cannot").string();  // below a file: cannot be made
+  EXPECT_THROW(expert.RunReplace(replacer), std::exception);
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(ExpertTest, TheExpertsNamesAndMenuItem) {
+  EXPECT_EQ(expert.GetIDString(), "Velmora.BDEMigrationWizard.Tarnkit");
+  EXPECT_EQ(expert.GetName(), "BDE Migration Wizard");
+  EXPECT_EQ(expert.GetState(), 0u);
+  expert.InstallMenuItem(tarnkit::Menu());
+  const ota::TMenuItem* item = ide.GetMainMenu().Find("RExpertItemBDETarnkit");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Caption, "&BDE Migration Wizard...");
+  // Without a dialog the menu item says so rather than fail.
+  item->OnClick();
+  EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard info: The migration wizard dialog is not part of this build.");
 }

@@ -50,7 +50,10 @@ void TCompReplaceExpert::InstallMenuItem(const tarnkit::TMenuDescriptor& menu) {
 }
 
 void TCompReplaceExpert::ExecuteWizard() {
-  rtl::Assert(static_cast<bool>(WizardFormClass), "the wizard has a dialog");
+  if (!WizardFormClass) {
+    prompter_.ShowInformation(Caption(), "The migration wizard dialog is not part of this build.");
+    return;
+  }
   const std::unique_ptr<TWizardForm> form = WizardFormClass();
   TReplaceOptions& options = *DefaultReplacer().Options;
   form->SetOptions(&options);

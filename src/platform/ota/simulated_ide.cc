@@ -314,6 +314,9 @@ void TSimulatedIDE::AddActionMenu(const std::string& target_name, std::unique_pt
                                   bool insert_as_child) {
   TMenuItem* target = main_menu_.Find(target_name);
   if (!target) throw std::runtime_error("Menu item " + target_name + " not found");
+  // Menu items are components of the main menu: their names are unique.
+  if (!item->Name.empty() && main_menu_.Find(item->Name))
+    throw std::runtime_error("A component named " + item->Name + " already exists.");
   if (insert_as_child) {
     target->Items.push_back(std::move(item));
     Changed();

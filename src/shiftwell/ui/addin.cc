@@ -1,0 +1,34 @@
+// The migration add-in's entry point, which the IDE calls when it loads the library. The
+// shipped options and replacer live as long as the library.
+#include <exception>
+#include <memory>
+
+#include "ide/application_prompter.h"
+#include "platform/ota/ota.h"
+#include "platform/rtl/reg_ini_file.h"
+#include "platform/tarnkit/tarnkit_menu.h"
+#include "shiftwell/replace_expert.h"
+#include "shiftwell/tarn_replacer.h"
+
+namespace {
+
+ide::TApplicationPrompter g_application;
+shiftwell::TCompReplaceExpert* g_expert = nullptr;  // held by the IDE, which frees it
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool INITWIZARD0001(ota::IBorlandIDEServices* services,
+                                                                      ota::TWizardRegisterProc register_proc,
+                                                                      ota::TWizardTerminateProc* /*terminate*/) {
+  try {
+    if (!ota::BorlandIDEServices()) ota::SetBorlandIDEServices(services);
+    auto expert = std::make_unique<shiftwell::TCompReplaceExpert>(&shiftwell::TarnReplacer(), g_application,
+                                                                  rtl::TRegIniFile::DefaultPath(), "&Tarnkit");
+    expert->InstallMenuItem(tarnkit::Menu());
+    g_expert = expert.get();
+    register_proc(std::move(expert));
+  } catch (const std::exception& e) {
+    if (services) services->HandleException(e.what());
+  }
+  return true;
+}
