@@ -23,6 +23,16 @@ class Prompter {
     dont_ask = false;
     return AskYesNo(caption, question + "\r" + note);
   }
+  // A folder picker: true only when a folder was chosen, and then `folder` holds it. By
+  // default nothing is chosen.
+  virtual bool ChooseFolder(const std::string& /*caption*/, std::string& /*folder*/) { return false; }
+  // A picker of an existing file, opened in `start_folder`, with a filter such as "Undo
+  // files (*.reu)|*.reu|All files (*.*)|*.*": true only when a file was chosen, and then
+  // `file` holds it. By default nothing is chosen.
+  virtual bool ChooseFile(const std::string& /*caption*/, const std::string& /*start_folder*/,
+                          const std::string& /*filter*/, std::string& /*file*/) {
+    return false;
+  }
 };
 
 }  // namespace rtl
