@@ -1,0 +1,103 @@
+// velmora-ide: the stand-in IDE that loads the add-ins and shows what they do to it.
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+
+#include "host/addin_loader.h"
+#include "host/host_options.h"
+#include "host/main_window.h"
+#include "platform/ota/simulated_ide.h"
+#include "platform/tarnkit/tarnkit_menu.h"
+
+namespace {
+
+bool AsksForHelp(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
+
+void LoadAddins(const host::THostOptions& options, host::TAddinLoader& loader, host::TMainWindow& window) {
+  std::vector<std::string> files;
+  if (options.LoadAddinFolder) {
+    const std::string folder = options.AddinFolder.empty()
+                                   ? (QCoreApplication::applicationDirPath() + QStringLiteral("/addins")).toStdString()
+                                   : options.AddinFolder;
+    files = host::AddinFilesIn(folder);
+    if (files.empty()) window.AddMessage("No add-ins in " + folder);
+  }
+  files.insert(files.end(), options.Addins.begin(), options.Addins.end());
+  for (const std::string& file : files) {
+    std::string error;
+    if (loader.Load(file, &error)) {
+      window.AddMessage("Loaded add-in " + file);
+    } else {
+      window.AddMessage(error);
+      std::cerr << "velmora-ide: " << error << "\n";
+    }
+  }
+}
+
+// The window with the maker's menu open, its popup painted where it shows on the screen.
+bool SaveScreenshot(host::TMainWindow& window, const QString& file) {
+  QPixmap picture = window.grab();
+  if (QMenu* menu = window.TopLevelMenu(tarnkit::Menu().MenuName); menu && menu->isVisible()) {
+    QPainter painter(&picture);
+    painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)), menu->grab());
+  }
+  return picture.save(file, "PNG");
+}
+
+void OpenMenuThenSave(host::TMainWindow& window, const QString& file) {
+  QTimer::singleShot(300, &window, [&window, file] {
+    if (QMenu* menu = window.TopLevelMenu(tarnkit::Menu().MenuName)) {
+      window.menuBar()->setActiveAction(menu->menuAction());
+    }
+    QTimer::singleShot(300, &window, [&window, file] {
+      const bool saved = SaveScreenshot(window, file);
+      if (!saved) std::cerr << "velmora-ide: " << file.toStdString() << ": cannot write the picture\n";
+      QCoreApplication::exit(saved ? 0 : 1);
+    });
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Help needs no display, which the application object does.
+  if (AsksForHelp(argc, argv)) {
+    std::cout << host::HostUsage("velmora-ide");
+    return 0;
+  }
+  QApplication app(argc, argv);
+  host::THostOptions options;
+  try {
+    const QStringList args = QCoreApplication::arguments();
+    std::vector<std::string> rest;
+    for (qsizetype i = 1; i < args.size(); ++i) rest.push_back(args[i].toStdString());
+    options = host::ParseHostOptions(rest);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "velmora-ide: " << e.what() << "\n";
+    return 2;
+  }
+
+  ota::TSimulatedIDE ide;
+  host::TAddinLoader loader(ide);
+  host::TMainWindow window(ide);
+  LoadAddins(options, loader, window);
+  if (!options.Project.empty()) window.OpenProject(options.Project);
+  for (const std::string& file : options.OpenFiles) ide.OpenFile(file);
+  window.Refresh();
+  window.show();
+  if (!options.Screenshot.empty()) OpenMenuThenSave(window, QString::fromStdString(options.Screenshot));
+  return app.exec();
+}
