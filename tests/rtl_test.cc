@@ -113,6 +113,20 @@ TEST(RegIniFile, StoresValuesAsTheRegistryIniClassDoes) {
   EXPECT_EQ(reg.ReadInteger("Wrapsmith", "Server", 3), 3);  // not a number: the default
 }
 
+TEST(RegIniFile, TwoObjectsOnOneFileKeepEachOthersValuesAndValuesCanBeDeleted) {
+  TempDir dir;
+  const auto path = dir / "settings.ini";
+  rtl::TRegIniFile first(path);
+  rtl::TRegIniFile second(path);
+  first.WriteString("Wrapsmith", "Server", "a.sql");
+  second.WriteString("Tarnkit", "Server0", "b.sql");
+  first.WriteString("Wrapsmith", "NServer", "h:1521:c.sql");
+  first.DeleteKey("wrapsmith", "SERVER");
+  first.DeleteKey("Wrapsmith", "Missing");
+  EXPECT_EQ(ReadTextFile(path), "[Wrapsmith]\nNServer=h:1521:c.sql\n\n[Tarnkit]\nServer0=b.sql\n\n");
+  EXPECT_FALSE(first.ValueExists("Wrapsmith", "Server"));
+}
+
 TEST(RegIniFile, DefaultPathFollowsXdgConfigHome) {
   const char* saved = std::getenv("XDG_CONFIG_HOME");
   const std::string restore = saved ? saved : "";

@@ -41,6 +41,7 @@ std::filesystem::path TRegIniFile::DefaultPath() {
 }
 
 void TRegIniFile::Load() {
+  sections_.clear();
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
   const std::string text = ReadFileBytes(path_);
@@ -103,6 +104,7 @@ bool TRegIniFile::ReadBool(std::string_view section, std::string_view name, bool
 }
 
 void TRegIniFile::WriteString(std::string_view section, std::string_view name, std::string_view value) {
+  Load();
   Section* target = nullptr;
   for (Section& s : sections_) {
     if (SameText(s.name, section)) target = &s;
@@ -117,6 +119,15 @@ void TRegIniFile::WriteString(std::string_view section, std::string_view name, s
     target->values.push_back({OneLine(name), OneLine(value)});
   } else {
     it->text = OneLine(value);
+  }
+  Save();
+}
+
+void TRegIniFile::DeleteKey(std::string_view section, std::string_view name) {
+  Load();
+  for (Section& s : sections_) {
+    if (!SameText(s.name, section)) continue;
+    std::erase_if(s.values, [&](const Value& v) { return SameText(v.name, name); });
   }
   Save();
 }

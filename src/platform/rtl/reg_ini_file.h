@@ -10,7 +10,8 @@ namespace rtl {
 // The current user's registry key "Software\Velmora", kept as an INI file: one section
 // per registry subkey, one "name=value" line per named value. Integers and booleans are
 // stored as decimal text ("0"/"1" for booleans), as the registry INI class stores them.
-// Every write replaces the file atomically.
+// Every write reads the file afresh and replaces it atomically, so that several
+// objects on the same file keep each other's values.
 class TRegIniFile {
  public:
   // The file at `path`.
@@ -26,6 +27,8 @@ class TRegIniFile {
   void WriteString(std::string_view section, std::string_view name, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view name, int value);
   void WriteBool(std::string_view section, std::string_view name, bool value);
+  // Removes the named value; nothing happens when there is none.
+  void DeleteKey(std::string_view section, std::string_view name);
 
   const std::filesystem::path& Path() const { return path_; }
 

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/ascii.h"
 #include "platform/tarnkit/dictionary_db.h"
+#include "platform/tarnkit/direct_server.h"
 
 namespace tarnkit {
 
@@ -17,8 +18,10 @@ std::string TTarnSession::SchemaName() const {
 
 void TTarnSession::Connect() {
   if (Connected()) return;
-  SqliteHandle db = OpenDictionary(Server);
-  ValidateDictionary(db.get(), Server);
+  // A direct server text names its dictionary by its SID.
+  const std::string dictionary = Direct ? DirectDictionary(Server) : Server;
+  SqliteHandle db = OpenDictionary(dictionary);
+  ValidateDictionary(db.get(), dictionary);
   CheckLogin(db.get(), SchemaName(), Password);
   CreateUserViews(db.get(), SchemaName());
   db_ = db.release();

@@ -10,7 +10,8 @@ struct sqlite3_stmt;
 namespace tarnkit {
 
 // An Oracle session. Server names the dictionary to connect to: a SQLite database
-// file, or a SQL script that is loaded into memory. Setting properties never connects,
+// file, or a SQL script that is loaded into memory; in Direct mode Server is the
+// direct server text "host:port:SID" whose SID names the dictionary. Setting properties never connects,
 // and the session never asks for a login by itself.
 class TTarnSession {
  public:
