@@ -136,6 +136,18 @@ TEST_F(MainWindowTest, TheMenuBarMirrorsTheMenuTreeWithTheHostsFileItems) {
                                       "&Help{HelpMenu}(Test Add-in...{TestAddinItem})"}));
 }
 
+TEST_F(MainWindowTest, TheMakersMenuOfBothAddinsIsInTheMenuBarBeforeHelp) {
+  Load(SHIFTWELL_ADDIN);
+  Load(WRAPSMITH_ADDIN);
+  Settle();
+  const std::vector<std::string> bar = TopLevel(*window.menuBar());
+  EXPECT_EQ(bar, TopLevel(ide.GetMainMenu()));
+  ASSERT_EQ(bar.size(), 5u);
+  EXPECT_EQ(bar[3],
+            "&Tarnkit{TarnkitMenu}(&BDE Migration Wizard...{RExpertItemBDETarnkit} Wrapsmith...{RPackageExpertItem})");
+  EXPECT_EQ(window.TopLevelMenu("TarnkitMenu"), MenuAction("TarnkitMenu")->menu());
+}
+
 TEST_F(MainWindowTest, AnExceptionFromAMenuClickIsShownAndTheWindowLivesOn) {
   Load(TEST_ADDIN_MENU);
   Settle();
