@@ -55,7 +55,10 @@ std::string HostUsage(const std::string& program) {
          "  --open FILE           open FILE in the editor after the project (may be repeated)\n"
          "  --screenshot FILE     open the Tarnkit menu, save a PNG picture of the window\n"
          "                        to FILE and exit\n"
-         "  -h, --help            show this text\n";
+         "  -h, --help            show this text\n"
+         "\n"
+         "Qt reads its own settings from the environment: QT_QPA_PLATFORM=offscreen runs\n"
+         "without a display.\n";
 }
 
 }  // namespace host

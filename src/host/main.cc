@@ -18,14 +18,6 @@
 
 namespace {
 
-bool AsksForHelp(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") return true;
-  }
-  return false;
-}
-
 void LoadAddins(const host::THostOptions& options, host::TAddinLoader& loader, host::TMainWindow& window) {
   std::vector<std::string> files;
   if (options.LoadAddinFolder) {
@@ -73,26 +65,27 @@ void OpenMenuThenSave(host::TMainWindow& window, const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Help needs no display, which the application object does.
-  if (AsksForHelp(argc, argv)) {
-    std::cout << host::HostUsage("velmora-ide");
-    return 0;
-  }
-  QApplication app(argc, argv);
+  // The command line is read before the application object, which needs a display, so
+  // that --help and mistakes are answered without one.
   host::THostOptions options;
   try {
-    const QStringList args = QCoreApplication::arguments();
-    std::vector<std::string> rest;
-    for (qsizetype i = 1; i < args.size(); ++i) rest.push_back(args[i].toStdString());
-    options = host::ParseHostOptions(rest);
+    options = host::ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
     std::cerr << "velmora-ide: " << e.what() << "\n";
     return 2;
   }
+  if (options.Help) {
+    std::cout << host::HostUsage("velmora-ide");
+    return 0;
+  }
+  int qt_argc = 1;  // the options are ours; Qt reads its settings from the environment
+  QApplication app(qt_argc, argv);
 
   ota::TSimulatedIDE ide;
   host::TAddinLoader loader(ide);
   host::TMainWindow window(ide);
+  // A picture is taken without anyone to close a message box: messages go to the view.
+  if (!options.Screenshot.empty()) ide.SetApplication(nullptr);
   LoadAddins(options, loader, window);
   if (!options.Project.empty()) window.OpenProject(options.Project);
   for (const std::string& file : options.OpenFiles) ide.OpenFile(file);
