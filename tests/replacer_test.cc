@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/rtl/failpoint.h"
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/reg_ini_file.h"
 #include "replacer_fixture.h"
 #include "shiftwell/class_pairs_file.h"
 #include "shiftwell/source_rewriter.h"
+#include "shiftwell/unit_read_ahead.h"
 
 using namespace shiftwell;
 using testing::ElementsAre;
@@ -418,4 +421,26 @@ TEST_F(ReplacerTest, AFailureAtAnyStepLosesNothing) {
       }
     }
   }
+}
+
+// Units come back in list order, each once, and a run that ends early stops the reading
+// a few units ahead of where it was.
+TEST(UnitReadAhead, KeepsOrderAndStaysAFewUnitsAhead) {
+  std::vector<std::string> units;
+  for (int i = 0; i < 100; ++i) units.push_back("Unit" + std::to_string(i) + ".pas");
+  std::atomic<int> prepared = 0;
+  {
+    TUnitReadAhead read_ahead(
+        units,
+        [&](const std::string& unit) {
+          ++prepared;
+          TPreparedUnit result;
+          result.file = unit;
+          return result;
+        },
+        4);
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(read_ahead.Take(i).file, units[i]);
+  }
+  EXPECT_GE(prepared.load(), 10);
+  EXPECT_LE(prepared.load(), 14);
 }

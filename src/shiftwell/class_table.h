@@ -28,6 +28,11 @@ class TClassTable {
   // False only when the text holds none of the source classes and none of the other
   // words, in any case.
   bool MayChange(std::string_view text) const;
+  // Builds MayChange's filter now rather than on its first use, so that threads may
+  // share the table.
+  void PrepareFilter() const {
+    if (needles_.empty()) BuildFilter();
+  }
 
  private:
   void BuildFilter() const;

@@ -17,6 +17,7 @@
 #include "shiftwell/replace_options.h"
 #include "shiftwell/source_rewriter.h"
 #include "shiftwell/unit_list.h"
+#include "shiftwell/unit_read_ahead.h"
 
 namespace shiftwell {
 namespace {
@@ -154,6 +155,8 @@ void TComponentReplacer::ConvertUnits(const std::string& temp) {
   Forms.Aliases.Clear();
   const std::size_t first_form = Units.size();
   std::string made_folder;  // units come folder by folder: each folder is made once
+  RunTable().PrepareFilter();
+  TUnitReadAhead read_ahead(Units, [this](const std::string& unit) { return PrepareUnit(unit); });
   for (std::size_t i = 0; i < Units.size(); ++i) {
     if (i == first_form && Options->Dest == 0) {
       for (std::size_t f = first_form; f < Units.size(); ++f) Forms.ScanDatabaseAliases(Units[f]);
@@ -166,7 +169,7 @@ void TComponentReplacer::ConvertUnits(const std::string& temp) {
       }
     }
     const int before = ChangedFiles;
-    ProcessFile(i, TempOutputPath(temp, rel));
+    ProcessFile(i, TempOutputPath(temp, rel), i < read_ahead.Count() ? read_ahead.Take(i) : TPreparedUnit{});
     if (ChangedFiles > before && Options->MakeBackup) {
       Backups.BackUp(Units[i], rel, original_, Options->BackupDir, Options->Dest == 1);
     }
@@ -201,8 +204,31 @@ std::string TComponentReplacer::TempOutputPath(const std::string& temp, const st
   return candidate;
 }
 
-void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out) {
-  const std::string file = rtl::FindNamedFile(Units[index], CodePage());
+// Runs on the read-ahead thread: touches nothing of the run but the files it reads.
+TPreparedUnit TComponentReplacer::PrepareUnit(const std::string& unit) {
+  TPreparedUnit prepared;
+  try {
+    prepared.file = rtl::FindNamedFile(unit, CodePage());
+    prepared.bytes = rtl::ReadFileBytes(prepared.file);
+    if (IsUnitSource(prepared.file)) prepared.rewrite = RewriteSource(prepared.bytes, prepared.file, prepared.forms);
+  } catch (...) {
+    prepared.error = std::current_exception();
+  }
+  return prepared;
+}
+
+std::optional<TSourceRewriter::Result> TComponentReplacer::RewriteSource(const std::string& text,
+                                                                         const std::string& file,
+                                                                         std::vector<std::string>& forms) {
+  if (!RunTable().MayChange(text)) return std::nullopt;
+  TSourceRewriter rewriter(*this, [&forms](const std::string& form) { forms.push_back(form); });
+  return rewriter.RewriteSource(text, file);
+}
+
+// `prepared` is the unit as read ahead, or empty for a file the run reads now.
+void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out, TPreparedUnit prepared) {
+  const bool read_ahead = !prepared.file.empty();
+  const std::string file = read_ahead ? prepared.file : rtl::FindNamedFile(Units[index], CodePage());
   Units[index] = file;
   if (OnProcessFile) OnProcessFile(index, Units.size(), file);
   if (Options->Dest == 0 && IsUnitSource(file) && !Exists(file)) {
@@ -216,24 +242,28 @@ void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out) 
   if (Options->MakeBackup && file.find('=') != std::string::npos) {
     throw EReplaceError("Cannot back up '" + file + "': an undo file cannot hold a path that contains '='");
   }
-  original_ = rtl::ReadFileBytes(file);  // also what a backup of this file holds
-  if (IsUnitSource(file)) return ProcessSource(index, file, out);
+  if (prepared.error) std::rethrow_exception(prepared.error);
+  original_ = read_ahead ? std::move(prepared.bytes) : rtl::ReadFileBytes(file);  // also what a backup holds
+  if (IsUnitSource(file)) {
+    if (!read_ahead) prepared.rewrite = RewriteSource(original_, file, prepared.forms);
+    return ProcessSource(index, out, prepared);
+  }
   if (Forms.RewriteForm(file, original_, out)) {
     outputs_[index] = out;
     ++ChangedFiles;
   }
 }
 
-void TComponentReplacer::ProcessSource(std::size_t index, const std::string& file, const std::string& out) {
-  if (!RunTable().MayChange(original_)) {
+void TComponentReplacer::ProcessSource(std::size_t index, const std::string& out, const TPreparedUnit& prepared) {
+  for (const std::string& form : prepared.forms) {
+    Units.push_back(form);
+    outputs_.push_back("");
+  }
+  if (!prepared.rewrite) {
     Log.WriteLine(ChangesText(0));
     return;
   }
-  TSourceRewriter rewriter(*this, [this](const std::string& form) {
-    Units.push_back(form);
-    outputs_.push_back("");
-  });
-  const TSourceRewriter::Result result = rewriter.RewriteSource(original_, file);
+  const TSourceRewriter::Result& result = *prepared.rewrite;
   Log.WriteLine(ChangesText(result.changes));
   if (result.untouched) return;
   rtl::WriteNewFile(out, result.text);

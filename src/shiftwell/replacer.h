@@ -15,6 +15,8 @@
 #include "shiftwell/form_rewriter.h"
 #include "shiftwell/log_writer.h"
 #include "shiftwell/replace_errors.h"
+#include "shiftwell/source_rewriter.h"
+#include "shiftwell/unit_read_ahead.h"
 
 namespace shiftwell {
 
@@ -71,8 +73,11 @@ class TComponentReplacer {
  private:
   void BuildUnitList();
   void ConvertUnits(const std::string& temp);
-  void ProcessFile(std::size_t index, const std::string& out);
-  void ProcessSource(std::size_t index, const std::string& file, const std::string& out);
+  TPreparedUnit PrepareUnit(const std::string& unit);
+  std::optional<TSourceRewriter::Result> RewriteSource(const std::string& text, const std::string& file,
+                                                       std::vector<std::string>& forms);
+  void ProcessFile(std::size_t index, const std::string& out, TPreparedUnit prepared);
+  void ProcessSource(std::size_t index, const std::string& out, const TPreparedUnit& prepared);
   std::string TempOutputPath(const std::string& temp, const std::string& rel);
   bool CopyBack();
   std::string RelativePath(const std::string& file) const;
