@@ -54,6 +54,7 @@ void ConnectSession(tarnkit::TTarnSession& session, const ConnectionParams& conn
   session.Server = connection.server;
   session.Username = connection.user;
   session.Password = connection.password;
+  session.Direct = connection.direct;
   session.Connect();
 }
 

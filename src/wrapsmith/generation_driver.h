@@ -20,9 +20,10 @@ namespace wrapsmith {
 
 // Where the dictionary is and whom to connect as.
 struct ConnectionParams {
-  std::string server;  // a SQLite database or a SQL script
+  std::string server;  // a SQLite database or a SQL script; "host:port:SID" when direct
   std::string user;
   std::string password;
+  bool direct = false;
 };
 
 // Sets the session's connection properties and connects it; the session's error

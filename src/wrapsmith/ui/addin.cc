@@ -4,6 +4,7 @@
 
 #include "platform/ota/ota.h"
 #include "wrapsmith/package_expert.h"
+#include "wrapsmith/ui/package_wizard_form.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ extern "C" __attribute__((visibility("default"))) bool INITWIZARD0001(ota::IBorl
                                                                       ota::TWizardTerminateProc* /*terminate*/) {
   try {
     if (!ota::BorlandIDEServices()) ota::SetBorlandIDEServices(services);
-    auto expert = std::make_unique<wrapsmith::TPackageExpert>(nullptr);
+    auto expert = std::make_unique<wrapsmith::TPackageExpert>(&wrapsmith::ui::TPackageWizardForm::Create);
     g_expert = expert.get();
     register_proc(std::move(expert));
   } catch (const std::exception& e) {
