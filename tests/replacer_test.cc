@@ -174,6 +174,21 @@ TEST_F(ReplacerTest, WordFilterKnowsEveryClassPair) {
   EXPECT_EQ(ReadTextFile(app / "Main.pas"), "unit Main;\r\nvar A: TNew35; B: TTarnQuery;\r\n");
 }
 
+// The filter looks at sixteen positions at a time: a word is found wherever it stands
+// against the blocks and the end of the text, in either case.
+TEST_F(ReplacerTest, WordFilterFindsAWordAtAnyPlace) {
+  replacer.AddClassPair("Q", "TTarnQuery");
+  EXPECT_FALSE(replacer.Table.MayChange(std::string(100, ' ')));
+  for (const std::string word : {"TQuery", "dbtables", "{$R", "TBatchMove", "EDBENGINEERROR", "q"}) {
+    for (std::size_t before = 0; before <= 40; ++before) {
+      for (std::size_t after : {0, 1, 15, 16, 17}) {
+        const std::string text = std::string(before, ' ') + word + std::string(after, ' ');
+        EXPECT_TRUE(replacer.Table.MayChange(text)) << word << " " << before << " " << after;
+      }
+    }
+  }
+}
+
 TEST_F(ReplacerTest, ResourceDirectivesNameFormFiles) {
   WriteTextFile(app / "Unit1.dfm", "object");
   WriteTextFile(app / "Main.dfm", "object");

@@ -60,6 +60,13 @@ std::vector<std::size_t> PairsBeginningWith(char c) {
   return pairs;
 }
 
+std::bitset<256> EitherCase(char c) {
+  std::bitset<256> chars;
+  chars.set(static_cast<unsigned char>(rtl::AsciiUpper(c)));
+  chars.set(static_cast<unsigned char>(rtl::AsciiLower(c)));
+  return chars;
+}
+
 std::vector<std::size_t> PairsOf(char a, char b) {
   std::vector<std::size_t> pairs;
   for (char x : {rtl::AsciiUpper(a), rtl::AsciiLower(a)}) {
@@ -80,6 +87,8 @@ void TClassTable::BuildFilter() const {
   needle_masks_.assign(1 << 16, 0);
   needle_pairs_.assign((1 << 16) / 64, 0);
   std::fill(std::begin(single_chars_), std::end(single_chars_), false);
+  pair_scan_ = TPairScan();
+  std::vector<std::string> scanned_pairs;  // upper case; words that share a pair share its group
   for (std::size_t k = 0; k < needles_.size(); ++k) {
     const std::string& needle = needles_[k];
     if (needle.empty()) continue;
@@ -89,6 +98,11 @@ void TClassTable::BuildFilter() const {
     }
     const std::size_t offset = needle.size() == 1 ? 0 : RarestPair(needle);
     needle_offsets_[k] = offset;
+    const std::string pair = needle.substr(offset, 2);
+    if (std::find(scanned_pairs.begin(), scanned_pairs.end(), pair) == scanned_pairs.end()) {
+      scanned_pairs.push_back(pair);
+      pair_scan_.AddGroup(EitherCase(pair[0]), pair.size() == 1 ? std::bitset<256>().set() : EitherCase(pair[1]));
+    }
     for (std::size_t pair :
          needle.size() == 1 ? PairsBeginningWith(needle[0]) : PairsOf(needle[offset], needle[offset + 1])) {
       needle_masks_[pair] |= 1u << (k % 32);
@@ -103,7 +117,8 @@ bool TClassTable::MayChange(std::string_view text) const {
   const std::uint64_t* pairs = needle_pairs_.data();
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   if (!text.empty() && single_chars_[bytes[text.size() - 1]]) return true;  // the one place without a pair
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+  const std::size_t size = text.size();
+  for (std::size_t i = pair_scan_.Next(bytes, size, 0); i + 1 < size; i = pair_scan_.Next(bytes, size, i + 1)) {
     const std::size_t pair = static_cast<std::size_t>(bytes[i]) << 8 | bytes[i + 1];
     if (!(pairs[pair >> 6] & (1ull << (pair & 63)))) continue;
     for (std::uint32_t mask = masks[pair]; mask != 0; mask &= mask - 1) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/rtl/string_list.h"
+#include "shiftwell/pair_scan.h"
 
 namespace shiftwell {
 
@@ -51,6 +52,7 @@ class TClassTable {
   mutable std::vector<std::uint32_t> needle_masks_;
   mutable std::vector<std::uint64_t> needle_pairs_;  // small enough to stay in cache
   mutable bool single_chars_[256] = {};              // the characters of one-letter words, in either case
+  mutable TPairScan pair_scan_;                      // the positions worth a look at the bit set
 };
 
 }  // namespace shiftwell
