@@ -70,6 +70,7 @@ void BuildConnection(QWidget* page, TPackageWizardControls& c) {
   Label(p, "Password", QRect(8, 35, 80, 18));
   c.edPassword = Make<QLineEdit>(p, "edPassword", QRect(kFieldX, 32, kFieldWidth, 22));
   c.edPassword->setEchoMode(QLineEdit::Password);
+  c.edPassword->setStyleSheet("lineedit-password-character: 42");  // an asterisk per character
   c.lbServer = Label(p, "Server", QRect(8, 63, 80, 18));
   c.lbHome = Label(p, "Home", QRect(8, 91, 80, 18));
   c.lbSid = Label(p, "SID", QRect(8, 119, 80, 18));
@@ -109,11 +110,11 @@ void BuildPackages(QWidget* page, TPackageWizardControls& c) {
     int height;
   };
   const Legend legend[] = {{"- Normal package", kImagePackage, 16},
-                           {"- Package with  unsupported subprograms", kImagePackageWithUnsupported, 30},
+                           {"- Package with  unsupported subprograms", kImagePackageWithUnsupported, 44},
                            {"- Invalid package", kImageInvalidPackage, 16},
                            {"- Normal subprogram", kImageSubprogram, 16},
                            {"- Unsupported subprogram", kImageUnsupportedSubprogram, 30}};
-  int y = 104;
+  int y = 102;
   for (const Legend& row : legend) {
     QLabel* text = Label(page, row.text, QRect(226, y, kPageWidth - 226, row.height), true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -129,25 +130,26 @@ void BuildCodeGen(QWidget* page, TPackageWizardControls& c) {
   Heading(page, "Step 3 - Setup code generation options");
   auto* conventions =
       Make<QGroupBox>(page, "gbConventions", QRect(0, 24, kPageWidth, 94), "Parameter type and method conventions");
-  const int col2 = 176;
-  c.cbUseNumbers = Check(conventions, "cbUseNumbers", "Use Numbers", QRect(8, 18, 160, 18));
-  c.cbUseIntegers = Check(conventions, "cbUseIntegers", "Use Integers", QRect(8, 36, 160, 18));
-  c.cbUseTimeStamps = Check(conventions, "cbUseTimeStamps", "Use TimeStamps", QRect(8, 54, 160, 18));
-  c.cbUseDataSets = Check(conventions, "cbUseDataSets", "Use DataSets", QRect(8, 72, 160, 18));
-  c.cbUseUnicode = Check(conventions, "cbUseUnicode", "Use Unicode", QRect(col2, 18, 166, 18));
-  c.cbUseVariants = Check(conventions, "cbUseVariants", "Use variants as parameters", QRect(col2, 36, 166, 18));
+  const int col2 = 146;
+  c.cbUseNumbers = Check(conventions, "cbUseNumbers", "Use Numbers", QRect(8, 18, 136, 18));
+  c.cbUseIntegers = Check(conventions, "cbUseIntegers", "Use Integers", QRect(8, 36, 136, 18));
+  c.cbUseTimeStamps = Check(conventions, "cbUseTimeStamps", "Use TimeStamps", QRect(8, 54, 136, 18));
+  c.cbUseDataSets = Check(conventions, "cbUseDataSets", "Use DataSets", QRect(8, 72, 136, 18));
+  c.cbUseUnicode = Check(conventions, "cbUseUnicode", "Use Unicode", QRect(col2, 18, 194, 18));
+  c.cbUseVariants = Check(conventions, "cbUseVariants", "Use variants as parameters", QRect(col2, 36, 194, 18));
   c.cbGenerateOverloaded =
-      Check(conventions, "cbGenerateOverloaded", "Generate overloaded methods", QRect(col2, 54, 166, 18));
+      Check(conventions, "cbGenerateOverloaded", "Generate overloaded methods", QRect(col2, 54, 194, 18));
 
   auto* rules = Make<QGroupBox>(page, "gbIdentifiers", QRect(0, 121, kPageWidth, 94), "Identifier generation rules");
-  auto* cases = Make<QWidget>(rules, "rgIdentifierCase", QRect(8, 18, 160, 72));
+  auto* cases = Make<QWidget>(rules, "rgIdentifierCase", QRect(8, 18, 136, 72));
   c.rbUnchanged = Radio(cases, "rbUnchanged", "Unchangedcase", QRect(0, 0, 160, 18));
   c.rbCapitalized = Radio(cases, "rbCapitalized", "CapitalizedCase", QRect(0, 18, 160, 18));
   c.rbLower = Radio(cases, "rbLower", "lowercase", QRect(0, 36, 160, 18));
   c.rbUpper = Radio(cases, "rbUpper", "UPPERCASE", QRect(0, 54, 160, 18));
-  c.cbRemoveUnderscores = Check(rules, "cbRemoveUnderscores", "Remove underscores", QRect(col2, 18, 166, 18));
-  c.cbPrefixObjects = Check(rules, "cbPrefixObjects", "Prefix objects with T", QRect(col2, 36, 166, 18));
-  c.cbPrefixParameters = Check(rules, "cbPrefixParameters", "Prefix parameters with A", QRect(col2, 54, 166, 18));
+  c.rbCapitalized->setChecked(true);
+  c.cbRemoveUnderscores = Check(rules, "cbRemoveUnderscores", "Remove underscores", QRect(col2, 18, 194, 18));
+  c.cbPrefixObjects = Check(rules, "cbPrefixObjects", "Prefix objects with T", QRect(col2, 36, 194, 18));
+  c.cbPrefixParameters = Check(rules, "cbPrefixParameters", "Prefix parameters with A", QRect(col2, 54, 194, 18));
 
   auto* target = Make<QGroupBox>(page, "gbTarget", QRect(0, 218, kPageWidth, 56), "Target environment");
   c.cbAllVersions = Check(target, "cbAllVersions", "Generate code for all versions of Delphi", QRect(8, 17, 330, 18));
@@ -156,6 +158,7 @@ void BuildCodeGen(QWidget* page, TPackageWizardControls& c) {
   c.rbWin32 = Radio(platforms, "rbWin32", "Win32", QRect(0, 0, 66, 18));
   c.rbCLR = Radio(platforms, "rbCLR", "CLR", QRect(70, 0, 56, 18));
   c.rbBoth = Radio(platforms, "rbBoth", "Both", QRect(130, 0, 66, 18));
+  c.rbWin32->setChecked(true);
 }
 
 void BuildFiles(QWidget* page, TPackageWizardControls& c) {
@@ -174,10 +177,10 @@ void BuildFiles(QWidget* page, TPackageWizardControls& c) {
   c.cbComponents = Check(page, "cbComponents", "Generate as components", QRect(8, 120, 170, 18));
   c.cbComponents->setAutoFillBackground(true);  // stands over the group's frame as its heading
   c.lbPalette = Label(page, "Component palette", QRect(12, 144, 180, 16));
-  c.coPalette = Make<QComboBox>(page, "coPalette", QRect(12, 161, 200, 22));
+  c.coPalette = Make<QComboBox>(page, "coPalette", QRect(12, 161, 180, 22));
   c.coPalette->setEditable(true);
   c.coPalette->setInsertPolicy(QComboBox::NoInsert);
-  c.cbResFiles = Check(page, "cbResFiles", "Generate resources", QRect(230, 163, 112, 18));
+  c.cbResFiles = Check(page, "cbResFiles", "Generate resources", QRect(204, 163, 138, 18));
   c.lbImageDir = Label(page, "CLR Images subdirectory name", QRect(12, 192, 200, 16));
   c.edImageDir = Make<QLineEdit>(page, "edImageDir", QRect(12, 209, 200, 22), "Images");
   c.lbProgress = Make<QLabel>(page, "lbProgress", QRect(0, 242, kPageWidth, 30));
