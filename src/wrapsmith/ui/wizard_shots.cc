@@ -87,12 +87,12 @@ int main(int argc, char** argv) {
     wrapsmith::ui::TPackageWizardForm form(prompter);
     wrapsmith::ui::TPackageWizardControls& c = form.Controls();
     form.show();
-    ok &= Save(form, out, "wizard-0-welcome.png");
+    ok &= Save(form, out, "wrapsmith-wizard-0-welcome.png");
     Click(c.btNext);
     c.edUsername->setText("scott");
     c.edPassword->setText("tiger");
     c.edServer->setEditText(QString::fromStdString(dictionary));
-    ok &= Save(form, out, "wizard-1-connection.png");
+    ok &= Save(form, out, "wrapsmith-wizard-1-connection.png");
     Click(c.btNext);
     auto* tree = c.twPackages;
     for (const char* name : {"EMP_PKG", "LINE_PKG", "ORDER_PKG"}) {
@@ -104,16 +104,16 @@ int main(int argc, char** argv) {
     if (const auto found = tree->findItems("GET_NAME", Qt::MatchExactly | Qt::MatchRecursive); !found.isEmpty()) {
       tree->ToggleNode(found.front());
     }
-    ok &= Save(form, out, "wizard-2-packages.png");
+    ok &= Save(form, out, "wrapsmith-wizard-2-packages.png");
     Click(c.btNext);
-    ok &= Save(form, out, "wizard-3-options.png");
+    ok &= Save(form, out, "wrapsmith-wizard-3-options.png");
     Click(c.btNext);
     c.coDirectory->setEditText(QString::fromStdString((out / "units").string()));
     c.cbComponents->setChecked(true);
     c.cbResFiles->setChecked(true);
-    ok &= Save(form, out, "wizard-4-files.png");
+    ok &= Save(form, out, "wrapsmith-wizard-4-files.png");
     Click(c.btGenerate);
-    ok &= Save(form, out, "wizard-5-finished.png");
+    ok &= Save(form, out, "wrapsmith-wizard-5-finished.png");
     form.done(QDialog::Accepted);
   }
   ota::SetBorlandIDEServices(nullptr);
