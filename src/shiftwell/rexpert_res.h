@@ -15,6 +15,26 @@ enum MessageId : int {
   kMsgWelcome = 65494,
   kMsgExplanation = 65495,
   kMsgReplaceComponents = 65496,
+  // The wizard dialog's checks, step caption and summary pieces.
+  kMsgUndoFileMissing = 65497,
+  kMsgTargetDirMissing = 65498,
+  kMsgSelectUnit = 65499,
+  kMsgStepCaption = 65500,
+  kMsgSummaryMode = 65501,
+  kMsgSummaryRestore = 65502,
+  kMsgSummaryUndoFile = 65503,
+  kMsgSummaryReplace = 65504,
+  kMsgSummaryScan = 65505,
+  kMsgSummaryProject = 65506,
+  kMsgSummaryFolder = 65507,
+  kMsgSummaryBackup = 65508,
+  kMsgSummaryWriteLog = 65509,
+  kMsgSummaryViewLog = 65510,
+  kMsgSummaryUnits = 65511,
+  kMsgSummaryPairsFile = 65512,
+  kMsgSummaryCodePage = 65513,
+  kMsgSummarySkipForms = 65514,
+  kMsgSummarySkipUnits = 65515,
 };
 
 // The text of a message; an unknown id gives an empty text.

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "shiftwell/wizard_form.h"
+#include "shiftwell/wizard_pages.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace rtl {
+class Prompter;
+}
+
+namespace shiftwell::ui {
+
+// The migration wizard dialog: the user chooses a replace or a restore, where the units
+// come from, which units, and the backup, log and conversion options; each page is
+// checked on Next, the last one sums the choices up, and Finish writes them into the
+// options. Messages and the folder and file pickers go through the prompter. The
+// controls carry the names the tests and the settings know them by (objectName).
+class TWizardDialog : public QDialog, public TWizardForm {
+ public:
+  explicit TWizardDialog(rtl::Prompter& prompter, QWidget* parent = nullptr);
+  ~TWizardDialog() override;
+
+  void SetOptions(TReplaceOptions* options) override { options_ = options; }
+  void SetTexts(const std::string& welcome, const std::string& explanation,
+                const std::string& replace_caption) override;
+  void LoadSettings(const rtl::TRegIniFile& settings, const std::string& section) override;
+  void SaveSettings(rtl::TRegIniFile& settings, const std::string& section) const override;
+  int ShowModal() override;
+  int Mode() const override;
+  std::string UndoFile() const override;
+
+  TWizardPage Page() const;
+  // The picture on the left: empty here, filled by a descendant.
+  QLabel* Image1() const { return image1_; }
+
+  // The buttons' actions, as the buttons run them.
+  void Next();
+  void Back();
+  void Finish();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  struct Controls;
+
+  void BuildPages();
+  void ConnectControls();
+  void FillFromOptions();
+  void SetPage(TWizardPage page);
+  void UpdateCaption();
+  void UpdateActions();
+  void FillUnitList();
+  void SetAllUnits(bool ticked);
+  bool AnyUnitTicked() const;
+  void SetDefaultBackupFolder();
+  std::string BaseFolder() const;
+  std::string EffectiveBackupFolder() const;
+  std::string WizardName() const;
+  void BrowseFolder(QComboBox* combo);
+  void BrowseUndoFile();
+  void BrowsePairsFile();
+
+  rtl::Prompter& prompter_;
+  TReplaceOptions* options_ = nullptr;  // not owned
+  std::string project_file_;            // ProjectFile: the open project when shown
+  bool backup_dir_edited_ = false;      // BackupDirEdited
+  bool shown_ = false;
+  QLabel* image1_ = nullptr;
+  std::unique_ptr<Controls> c_;
+};
+
+}  // namespace shiftwell::ui

@@ -1,0 +1,132 @@
+// Shows each page of the migration wizard and its save warning over a project, and saves
+// each as a PNG picture with the window's caption drawn above it:
+//   shiftwell-wizard-shots OUTPUT_FOLDER PROJECT.dpr
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/ota/simulated_ide.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/prompter.h"
+#include "shiftwell/file_utils.h"
+#include "shiftwell/replace_options.h"
+#include "shiftwell/rexpert_res.h"
+#include "shiftwell/ui/save_warn.h"
+#include "shiftwell/ui/tarn_wizard.h"
+
+namespace {
+
+// Messages are written to the terminal; nothing is asked.
+class QuietPrompter final : public rtl::Prompter {
+ public:
+  void ShowError(const std::string& caption, const std::string& text) override {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  }
+  void ShowInformation(const std::string& caption, const std::string& text) override { ShowError(caption, text); }
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+};
+
+// The window as it shows, under a plain title bar with its caption.
+QPixmap WithTitleBar(QWidget& window) {
+  QApplication::processEvents();
+  const QPixmap body = window.grab();
+  const int bar = 26;
+  QPixmap shot(body.width(), body.height() + bar);
+  shot.fill(window.palette().window().color());
+  QPainter p(&shot);
+  p.fillRect(0, 0, shot.width(), bar, QColor(52, 74, 110));
+  p.setPen(Qt::white);
+  QFont font = window.font();
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRect(8, 0, shot.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
+  p.drawText(QRect(8, 0, shot.width() - 16, bar), Qt::AlignVCenter | Qt::AlignRight, "\u2715");
+  p.drawPixmap(0, bar, body);
+  return shot;
+}
+
+bool Save(QWidget& window, const std::filesystem::path& folder, const char* name) {
+  const std::filesystem::path file = folder / name;
+  if (WithTitleBar(window).save(QString::fromStdString(file.string()), "PNG")) {
+    std::printf("%s\n", file.c_str());
+    return true;
+  }
+  std::fprintf(stderr, "%s: cannot be written\n", file.c_str());
+  return false;
+}
+
+template <typename T>
+T* Control(QWidget& window, const char* name) {
+  return window.findChild<T*>(name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s OUTPUT_FOLDER PROJECT.dpr\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  const std::filesystem::path project = std::filesystem::absolute(argv[2]);
+  std::error_code error;
+  std::filesystem::create_directories(out, error);
+
+  ota::TSimulatedIDE ide;
+  try {
+    ide.OpenProject(project.string(), true);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  QuietPrompter prompter;
+  shiftwell::TReplaceOptions options("BDE");
+  shiftwell::ui::TTarnWizardForm wizard(prompter);
+  wizard.SetOptions(&options);
+  const std::string name = options.Name, target = "Tarnkit";
+  wizard.SetTexts(rtl::Format(shiftwell::LoadMessage(shiftwell::kMsgWelcome), {name}),
+                  rtl::Format(shiftwell::LoadMessage(shiftwell::kMsgExplanation), {name, target, name, target}),
+                  rtl::Format(shiftwell::LoadMessage(shiftwell::kMsgReplaceComponents), {name}));
+  options.Directory = project.parent_path().string();
+  wizard.show();
+
+  bool ok = Save(wizard, out, "wizard-1-select-mode.png");
+  Control<QRadioButton>(wizard, "rbModeRestore")->setChecked(true);
+  wizard.Next();
+  Control<QLineEdit>(wizard, "edUndoFile")
+      ->setText(QString::fromStdString((project.parent_path() / "RBackup/RExpert.reu").string()));
+  ok = Save(wizard, out, "wizard-2-backup-file.png") && ok;
+  wizard.Back();
+  Control<QRadioButton>(wizard, "rbModeReplace")->setChecked(true);
+  wizard.Next();
+  ok = Save(wizard, out, "wizard-2-location.png") && ok;
+  wizard.Next();
+  ok = Save(wizard, out, "wizard-3-units.png") && ok;
+  wizard.Back();
+  Control<QRadioButton>(wizard, "rbDestFolder")->setChecked(true);
+  wizard.Next();
+  Control<QComboBox>(wizard, "cbDirectory")->setEditText(QString::fromStdString(options.Directory));
+  ok = Save(wizard, out, "wizard-3-folder.png") && ok;
+  wizard.Back();
+  Control<QRadioButton>(wizard, "rbDestProject")->setChecked(true);
+  wizard.Next();
+  wizard.Next();
+  ok = Save(wizard, out, "wizard-4-options.png") && ok;
+  wizard.Next();
+  ok = Save(wizard, out, "wizard-5-summary.png") && ok;
+  wizard.hide();
+
+  shiftwell::ui::TSaveWarnForm warning;
+  warning.SetTexts(shiftwell::WizardName(options), "Current project will be saved. Continue?",
+                   "Project forms will be hidden.");
+  warning.show();
+  ok = Save(warning, out, "save-warning.png") && ok;
+  return ok ? 0 : 1;
+}
