@@ -24,7 +24,7 @@ std::string DirHistoryToValue(const std::vector<std::string>& history) {
       if (c == '\\') {
         value += "\\\\";
       } else if (c == '\n') {
-        value += "\\n";
+        value += "\\N";  // "\n" separates the folders
       } else if (c == '\r') {
         value += "\\r";
       } else {
@@ -50,6 +50,8 @@ std::vector<std::string> DirHistoryFromValue(std::string_view value) {
       entry.clear();
     } else if (next == 'r') {
       entry += '\r';
+    } else if (next == 'N') {
+      entry += '\n';
     } else {
       entry += next;  // "\\", and an unknown escape keeps its character
     }

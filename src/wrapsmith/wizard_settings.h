@@ -23,7 +23,8 @@ inline constexpr std::size_t kDirHistorySize = 10;
 void AddDirHistory(std::vector<std::string>& history, const std::string& text);
 
 // The history as one settings value, one folder per line. The settings file keeps a
-// value on one line, so line breaks and backslashes are written as "\n", "\r", "\\".
+// value on one line, so the folders are separated by "\n", and a backslash, carriage
+// return or line feed inside a folder's name is written as "\\", "\r" or "\N".
 std::string DirHistoryToValue(const std::vector<std::string>& history);
 std::vector<std::string> DirHistoryFromValue(std::string_view value);
 
