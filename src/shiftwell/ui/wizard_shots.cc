@@ -97,36 +97,36 @@ int main(int argc, char** argv) {
   options.Directory = project.parent_path().string();
   wizard.show();
 
-  bool ok = Save(wizard, out, "wizard-1-select-mode.png");
+  bool ok = Save(wizard, out, "shiftwell-wizard-1-select-mode.png");
   Control<QRadioButton>(wizard, "rbModeRestore")->setChecked(true);
   wizard.Next();
   Control<QLineEdit>(wizard, "edUndoFile")
       ->setText(QString::fromStdString((project.parent_path() / "RBackup/RExpert.reu").string()));
-  ok = Save(wizard, out, "wizard-2-backup-file.png") && ok;
+  ok = Save(wizard, out, "shiftwell-wizard-2-backup-file.png") && ok;
   wizard.Back();
   Control<QRadioButton>(wizard, "rbModeReplace")->setChecked(true);
   wizard.Next();
-  ok = Save(wizard, out, "wizard-2-location.png") && ok;
+  ok = Save(wizard, out, "shiftwell-wizard-2-location.png") && ok;
   wizard.Next();
-  ok = Save(wizard, out, "wizard-3-units.png") && ok;
+  ok = Save(wizard, out, "shiftwell-wizard-3-units.png") && ok;
   wizard.Back();
   Control<QRadioButton>(wizard, "rbDestFolder")->setChecked(true);
   wizard.Next();
   Control<QComboBox>(wizard, "cbDirectory")->setEditText(QString::fromStdString(options.Directory));
-  ok = Save(wizard, out, "wizard-3-folder.png") && ok;
+  ok = Save(wizard, out, "shiftwell-wizard-3-folder.png") && ok;
   wizard.Back();
   Control<QRadioButton>(wizard, "rbDestProject")->setChecked(true);
   wizard.Next();
   wizard.Next();
-  ok = Save(wizard, out, "wizard-4-options.png") && ok;
+  ok = Save(wizard, out, "shiftwell-wizard-4-options.png") && ok;
   wizard.Next();
-  ok = Save(wizard, out, "wizard-5-summary.png") && ok;
+  ok = Save(wizard, out, "shiftwell-wizard-5-summary.png") && ok;
   wizard.hide();
 
   shiftwell::ui::TSaveWarnForm warning;
   warning.SetTexts(shiftwell::WizardName(options), "Current project will be saved. Continue?",
                    "Project forms will be hidden.");
   warning.show();
-  ok = Save(warning, out, "save-warning.png") && ok;
+  ok = Save(warning, out, "shiftwell-save-warning.png") && ok;
   return ok ? 0 : 1;
 }
