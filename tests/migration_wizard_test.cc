@@ -1,4 +1,5 @@
 // The migration wizard's dialogs, driven on their real widgets offscreen.
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -666,5 +667,58 @@ TEST_F(ExpertWizardTest, CancelAndAFailedRunKeepTheSettings) {
   EXPECT_EQ(Files(), before);
   EXPECT_FALSE(Settings().ValueExists(kSection, "DirHistory"));
   EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(script.unexpected.empty());
+}
+
+namespace {
+
+std::unique_ptr<ota::IOTAWizard> g_registered;
+
+bool RegisterWizard(std::unique_ptr<ota::IOTAWizard> wizard) {
+  g_registered = std::move(wizard);
+  return true;
+}
+
+}  // namespace
+
+// The add-in library as the host loads it: its menu item opens the wizard with its
+// picture, the save warning is the add-in's own dialog, the messages are the IDE's, and
+// the settings go to the user's settings file.
+TEST_F(ExpertWizardTest, TheAddInOpensTheWizardFromItsMenuItem) {
+  ::setenv("XDG_CONFIG_HOME", temp.path().c_str(), 1);
+  void* library = ::dlopen(SHIFTWELL_ADDIN, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << ::dlerror();
+  const auto init = reinterpret_cast<ota::TInitWizardProc>(::dlsym(library, "INITWIZARD0001"));
+  ASSERT_NE(init, nullptr);
+  ide.SetApplication(&messages);
+  ide.OpenProject((app / "Inventory.dpr").string(), true);
+  ide.OpenFile((app / "Main.pas").string());
+  ASSERT_TRUE(init(&ide, RegisterWizard, nullptr));
+  ASSERT_NE(g_registered, nullptr);
+  const ota::TMenuItem* item = ide.GetMainMenu().Find("RExpertItemBDETarnkit");
+  ASSERT_NE(item, nullptr);
+
+  bool picture = false;
+  script.Then([&](QWidget& wizard) {
+    picture = !Find<QLabel>(wizard, "Image1").pixmap().isNull();
+    for (int i = 0; i < 4; ++i) Click(wizard, "btNext");
+    Click(wizard, "btFinish");
+  });
+  script.Then([&](QWidget& warning) {
+    seen.push_back(warning.objectName().toStdString());
+    AnswerWarning(true, true, &seen)(warning);
+  });
+  item->OnClick();
+  ide.SetApplication(nullptr);
+  g_registered.reset();
+  ::unsetenv("XDG_CONFIG_HOME");
+
+  EXPECT_TRUE(picture);
+  EXPECT_EQ(seen.front(), "SaveWarnForm");
+  EXPECT_THAT(messages.shown, ElementsAre("BDE Migration Wizard info: Replace procedure was performed sucessfully."));
+  EXPECT_THAT(ide.ReloadedFiles(), ElementsAre((app / "Main.pas").string()));
+  const rtl::TRegIniFile settings(temp / "Velmora/settings.ini");
+  EXPECT_FALSE(settings.ReadBool(kSection, "ReplaceProjWarn", true));
+  EXPECT_EQ(settings.ReadString(kSection, "LastUndo", ""), (app / "RBackup/RExpert.reu").string());
   EXPECT_TRUE(script.unexpected.empty());
 }
