@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct LoadFailure {
   std::string library;
   std::string cause;  // the message after "<library>: "
 };
+
+// Names the case in test listings.
+void PrintTo(const LoadFailure& failure, std::ostream* os) { *os << failure.name; }
 
 class AddinLoaderFailureTest : public testing::TestWithParam<LoadFailure> {};
 

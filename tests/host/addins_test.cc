@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ struct SecondLoad {
   std::string item;
   std::string wizard;
 };
+
+// Names the case in test listings.
+void PrintTo(const SecondLoad& load, std::ostream* os) { *os << load.name; }
 
 class AddinLoadedTwiceTest : public AddinsTest, public testing::WithParamInterface<SecondLoad> {};
 
