@@ -472,6 +472,7 @@ TEST_F(WizardTest, HistoriesAndSettings) {
   std::vector<std::string> folders;
   for (int i = 0; i < 10; ++i) folders.push_back("/f" + std::to_string(i));
   folders[3] = "/with\\backslash";
+  folders[4] = "/odd\nname\r";
   settings.WriteString(kSection, "DirHistory", shiftwell::HistoryToSetting(folders));
   settings.WriteString(kSection, "LastUndo", "/last/RExpert.reu");
   settings.WriteBool(kSection, "ReplaceMode", false);

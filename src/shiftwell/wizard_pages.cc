@@ -57,7 +57,7 @@ std::string HistoryToSetting(const std::vector<std::string>& history) {
       if (c == '\\') {
         value += "\\\\";
       } else if (c == '\n') {
-        value += "\\n";
+        value += "\\N";  // "\n" separates the folders
       } else if (c == '\r') {
         value += "\\r";
       } else {
@@ -84,6 +84,8 @@ std::vector<std::string> HistoryFromSetting(std::string_view value) {
       text.clear();
     } else if (next == 'r') {
       text += '\r';
+    } else if (next == 'N') {
+      text += '\n';
     } else {
       text += next;
     }

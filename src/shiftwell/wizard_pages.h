@@ -28,8 +28,8 @@ inline constexpr std::size_t kHistorySize = 10;
 // ignored), dropping the last entry beyond kHistorySize.
 void AddToHistory(std::vector<std::string>& history, const std::string& text);
 // A history as one settings value, one folder per line, and back. The settings store
-// keeps a value on one line, so line breaks and backslashes are written as "\n", "\r"
-// and "\\".
+// keeps a value on one line, so the folders are separated by "\n", and a backslash,
+// carriage return or line feed inside a folder's name is written as "\\", "\r" or "\N".
 std::string HistoryToSetting(const std::vector<std::string>& history);
 std::vector<std::string> HistoryFromSetting(std::string_view value);
 
