@@ -8,6 +8,7 @@
 
 #include "cli/terminal_prompter.h"
 #include "cli/wrapsmith_commands.h"
+#include "cli/wrapsmith_import.h"
 
 namespace {
 
@@ -29,6 +30,48 @@ void AddConnectionOptions(CLI::App& cmd, cli::ConnectionArgs& args) {
       ->option_text("NAME");
   cmd.add_option("--password", args.password, "Password, where the dictionary has logins")->option_text("PW");
   cmd.add_flag("--all-packages", args.all_packages, "Packages of every schema (named OWNER.PACKAGE)");
+}
+
+constexpr const char* kExportExitCodes =
+    "Exit status:\n"
+    "  0  success\n"
+    "  1  the script could not be written\n"
+    "  2  bad arguments\n"
+    "  4  refused: FILE exists and --force was not given\n";
+
+constexpr const char* kImportHelp =
+    "FOLDER holds the CSV files that the export script spools: all_objects.csv,\n"
+    "all_arguments.csv and all_procedures.csv, and from servers of 18c on, which list\n"
+    "only the top-level row of a record, collection or object argument, also\n"
+    "all_plsql_types.csv, all_plsql_type_attrs.csv, all_plsql_coll_types.csv,\n"
+    "all_types.csv, all_type_attrs.csv and all_coll_types.csv, from which the member\n"
+    "rows are rebuilt as older servers list them. Subprograms without arguments get the\n"
+    "placeholder row older servers list. Use the result with\n"
+    "  wrapsmith list --dictionary DICT.db --user NAME\n"
+    "\n"
+    "Exit status:\n"
+    "  0  success (the dictionary was written)\n"
+    "  1  the dictionary could not be written\n"
+    "  2  bad arguments, or bad input: a missing file or column, a malformed line, a\n"
+    "     type the type views do not describe (the message names the file and line);\n"
+    "     nothing is written\n"
+    "  4  refused: DICT.db exists and --force was not given\n";
+
+void AddExportOptions(CLI::App& cmd, cli::ExportScriptArgs& args) {
+  cmd.add_flag("--all-packages", args.all_packages, "Export every package the user can reach, not only the user's own");
+  cmd.add_option("-o,--output", args.output, "Write the script to FILE (default: standard output)")
+      ->option_text("FILE");
+  cmd.add_flag("--force", args.force, "Replace an existing FILE");
+}
+
+void AddImportOptions(CLI::App& cmd, cli::ImportArgs& args) {
+  cmd.add_option("FOLDER", args.folder, "Folder with the CSV files the export script wrote")->required();
+  cmd.add_option("-o,--output", args.output, "The dictionary database to write")->required()->option_text("DICT.db");
+  cmd.add_option("--user", args.user,
+                 "Schema of files that have no OWNER column (spooled from the USER_ views); "
+                 "quote it (\"name\") to keep its case")
+      ->option_text("NAME");
+  cmd.add_flag("--force", args.force, "Replace an existing DICT.db");
 }
 
 void AddFlag(CLI::App& cmd, const std::string& name, bool& value, const std::string& help) {
@@ -89,6 +132,18 @@ int main(int argc, char** argv) {
   AddGenerateOptions(*generate, generate_args);
   generate->footer(kExitCodes);
 
+  cli::ExportScriptArgs export_args;
+  CLI::App* export_script = app.add_subcommand(
+      "export-script",
+      "Write the SQL*Plus/SQLcl script that spools the schema's dictionary views into CSV files for import");
+  AddExportOptions(*export_script, export_args);
+  export_script->footer(kExportExitCodes);
+
+  cli::ImportArgs import_args;
+  CLI::App* import = app.add_subcommand("import", "Read the CSV files of the export script into a new dictionary");
+  AddImportOptions(*import, import_args);
+  import->footer(kImportHelp);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -96,5 +151,7 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : cli::kExitBadArguments;
   }
   if (list->parsed()) return cli::RunList(list_args, std::cout, std::cerr);
+  if (export_script->parsed()) return cli::RunExportScript(export_args, std::cout, std::cerr);
+  if (import->parsed()) return cli::RunImport(import_args, std::cout, std::cerr);
   return cli::RunGenerate(generate_args, std::cout, std::cerr);
 }
