@@ -320,6 +320,15 @@ TEST_F(WizardTest, NextStaysOnAPageThatDoesNotCheckOut) {
   ClickNext();
   EXPECT_EQ(form.Page(), TWizardPage::Step4);
   EXPECT_EQ(Text("cbBackupDir"), (app / "RBackup").string());
+  SetText("edPairsFile", (app / "pairs.txt").string());
+  ClickNext();
+  EXPECT_EQ(form.Page(), TWizardPage::Step4);
+  EXPECT_TRUE(Focused("edPairsFile"));
+  EXPECT_EQ(prompter.shown.back(),
+            "BDE Migration Wizard info: Class pairs file \"" + (app / "pairs.txt").string() + "\" does not exist.");
+  WriteTextFile(app / "pairs.txt", "TwwDataSource=TTarnQuery\r\n");
+  ClickNext();
+  EXPECT_EQ(form.Page(), TWizardPage::FinalStep);
 }
 
 // The unit list holds the project's Pascal units by name, every one ticked; a trip back
@@ -414,12 +423,14 @@ TEST_F(WizardTest, ReplaceSummaries) {
   Click("chWriteLog");
   Click("chMakeBackup");
   Get<QComboBox>("cbCodePage").setCurrentText("1250");
-  SetText("edPairsFile", "/p.txt");
+  WriteTextFile(temp / "p.txt", "");
+  SetText("edPairsFile", (temp / "p.txt").string());
   Click("chSkipUnreadableForms");
   ClickNext();
   EXPECT_EQ(Text("lSummary"),
-            "Mode: Replace BDE components\n\nScan destination: Current open project\n\nClass pairs file: "
-            "\"/p.txt\"\n\nCode page: 1250\n\nSkip unreadable forms\n\nUnits list:\nMain.pas\nDataMod.pas\n");
+            "Mode: Replace BDE components\n\nScan destination: Current open project\n\nClass pairs file: \"" +
+                (temp / "p.txt").string() +
+                "\"\n\nCode page: 1250\n\nSkip unreadable forms\n\nUnits list:\nMain.pas\nDataMod.pas\n");
 
   // Finish keeps only the ticked units' names and writes every choice into the options.
   Click("btFinish");
@@ -428,7 +439,7 @@ TEST_F(WizardTest, ReplaceSummaries) {
   EXPECT_FALSE(options.MakeBackup);
   EXPECT_FALSE(options.WriteLog);
   EXPECT_EQ(options.CodePage, 1250);
-  EXPECT_EQ(options.PairsFile, "/p.txt");
+  EXPECT_EQ(options.PairsFile, (temp / "p.txt").string());
   EXPECT_TRUE(options.SkipUnreadableForms);
   EXPECT_EQ(options.BackupDir, backup);
   EXPECT_EQ(form.result(), QDialog::Accepted);

@@ -37,6 +37,7 @@ std::string LoadMessage(int id) {
       {kMsgSummaryCodePage, "Code page: %d\n\n"},
       {kMsgSummarySkipForms, "Skip unreadable forms\n\n"},
       {kMsgSummarySkipUnits, "Skip missing units\n\n"},
+      {kMsgPairsFileMissing, "Class pairs file \"%s\" does not exist."},
   };
   const auto it = kTable.find(id);
   return it == kTable.end() ? std::string() : it->second;

@@ -35,6 +35,7 @@ enum MessageId : int {
   kMsgSummaryCodePage = 65513,
   kMsgSummarySkipForms = 65514,
   kMsgSummarySkipUnits = 65515,
+  kMsgPairsFileMissing = 65516,
 };
 
 // The text of a message; an unknown id gives an empty text.

@@ -457,6 +457,13 @@ void TWizardDialog::Next() {
       break;
     }
     case TWizardPage::Step4: {
+      // A class pairs file is read only when the run starts; a missing one is caught here.
+      const std::string pairs = S(c_->edPairsFile->text());
+      if (!pairs.empty() && !fs::is_regular_file(pairs, error)) {
+        prompter_.ShowInformation(WizardName(), rtl::Format(LoadMessage(kMsgPairsFileMissing), {pairs}));
+        c_->edPairsFile->setFocus();
+        return;
+      }
       TReplaceSummary summary;
       summary.library = options_ ? options_->Name : "BDE";
       summary.project = c_->rbDestProject->isChecked();
@@ -465,7 +472,7 @@ void TWizardDialog::Next() {
       summary.backup_folder = EffectiveBackupFolder();
       summary.write_log = c_->chWriteLog->isChecked();
       summary.view_log = c_->chViewLog->isChecked();
-      summary.pairs_file = S(c_->edPairsFile->text());
+      summary.pairs_file = pairs;
       summary.code_page = c_->cbCodePage->currentData().toInt();
       summary.skip_unreadable_forms = c_->chSkipUnreadableForms->isChecked();
       summary.skip_missing_units = c_->chSkipMissingUnits->isChecked();
