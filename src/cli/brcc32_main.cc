@@ -4,41 +4,16 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "cli/brcc32_arguments.h"
 #include "platform/os/process.h"
 
 namespace {
 
-struct Arguments {
-  std::string script;
-  std::string output;
-};
-
-bool Parse(int argc, char** argv, Arguments& args) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "-r") {
-      if (++i >= argc) return false;
-      args.script = argv[i];
-    } else if (arg == "-fo") {
-      if (++i >= argc) return false;
-      args.output = argv[i];
-    } else if (arg.rfind("-fo", 0) == 0) {
-      args.output = arg.substr(3);
-    } else if (arg.rfind("-r", 0) == 0 && arg.size() > 2) {
-      args.script = arg.substr(2);
-    } else if (args.script.empty()) {
-      args.script = arg;
-    } else {
-      return false;
-    }
-  }
-  return !args.script.empty() && !args.output.empty();
-}
-
 // Runs llvm-rc, under its plain name or a versioned one: its exit code, or
 // os::kNotStarted when none can be started, or os::kWaitFailed.
-int RunLlvmRc(const Arguments& args) {
+int RunLlvmRc(const brcc32::Arguments& args) {
   for (const char* program : {"llvm-rc", "llvm-rc-16", "llvm-rc-15", "llvm-rc-14"}) {
     const int rc = os::StartAndWait({program, "/FO", args.output, args.script}, os::StandardStreams::kInherited);
     if (rc != os::kNotStarted) return rc;
@@ -49,8 +24,8 @@ int RunLlvmRc(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Arguments args;
-  if (!Parse(argc, argv, args)) {
+  brcc32::Arguments args;
+  if (!brcc32::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), args)) {
     std::fprintf(stderr, "usage: brcc32.exe -r SCRIPT.rc -foOUTPUT.res\n");
     return 2;
   }

@@ -26,8 +26,9 @@ void SetBackupLine(rtl::StringList& backups, const std::string& file, const std:
   backups.Add(file + "=" + backup);
 }
 
-// The "file=backup" lines of an undo file; empty lines are passed over.
-std::vector<std::string> UndoLines(const std::string& undo_file) {
+}  // namespace
+
+std::vector<std::string> ReadUndoLines(const std::string& undo_file) {
   const std::string text = rtl::ReadFileBytes(undo_file);
   std::vector<std::string> lines;
   int line_number = 0;
@@ -42,8 +43,6 @@ std::vector<std::string> UndoLines(const std::string& undo_file) {
   }
   return lines;
 }
-
-}  // namespace
 
 std::string TBackupStore::UndoFilePath(const std::string& backup_dir) { return CombinePath(backup_dir, "RExpert.reu"); }
 
@@ -90,7 +89,7 @@ std::string TBackupStore::SaveUndoFile(const std::string& backup_dir) const {
 }
 
 bool TBackupStore::Restore(const std::string& undo_file, const rtl::AnsiCodePage& code_page) {
-  const std::vector<std::string> lines = UndoLines(undo_file);
+  const std::vector<std::string> lines = ReadUndoLines(undo_file);
   struct ClearBackups {
     rtl::StringList& backups;
     ~ClearBackups() { backups.Clear(); }

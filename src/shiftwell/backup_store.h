@@ -8,6 +8,11 @@
 
 namespace shiftwell {
 
+// The "file=backup" lines of an undo file, empty lines passed over. Raises EFileError
+// when it cannot be read and EReplaceError naming the file and line of a line without
+// "=" or with an empty side.
+std::vector<std::string> ReadUndoLines(const std::string& undo_file);
+
 // The backup copies of a run's changed files, their list (the undo list, lines of
 // "file=backup"), the undo file that keeps it, and the restore from an undo file.
 class TBackupStore {

@@ -167,8 +167,9 @@ void ArgumentReader::ReadTypeDef(int level, TParameter& p, std::uint8_t kind, st
   def.NestingDepth = NestingDepth(def);
   if (kind == TPlSqlTypeDef::kRecord) def.NeedsSvcCtx = NeedsServiceContext(def);
   if (kind == TPlSqlTypeDef::kTable && def.Parameters.Count() != 1) {
-    throw rtl::EAssertionFailed("Table type " + type_name + " has " + std::to_string(def.Parameters.Count()) +
-                                " element rows instead of one");
+    // Dictionary rows are outside input: a broken table type is refused like any bad row.
+    throw std::runtime_error("Table type " + type_name + " has " + std::to_string(def.Parameters.Count()) +
+                             " element rows instead of one");
   }
 }
 
