@@ -30,16 +30,16 @@ struct Column {
   const char* type;
 };
 
-// The columns of all_arguments that the file had, in the sample's order.
+// The columns of all_arguments that the file had, in the order of Oracle's view.
 std::vector<Column> ArgumentTableColumns(const ArgumentColumns& present) {
   std::vector<Column> columns = {{"owner", "VARCHAR2(128) NOT NULL"},
-                                 {"package_name", "VARCHAR2(128)"},
                                  {"object_name", "VARCHAR2(128)"},
+                                 {"package_name", "VARCHAR2(128)"},
                                  {"overload", "VARCHAR2(40)"},
+                                 {"argument_name", "VARCHAR2(128)"},
+                                 {"position", "NUMBER NOT NULL"},
                                  {"sequence", "NUMBER NOT NULL"},
                                  {"data_level", "NUMBER NOT NULL"},
-                                 {"position", "NUMBER NOT NULL"},
-                                 {"argument_name", "VARCHAR2(128)"},
                                  {"data_type", "VARCHAR2(30)"},
                                  {"in_out", "VARCHAR2(9)"},
                                  {"data_length", "NUMBER"},
@@ -149,13 +149,13 @@ void Fill(Database& db, const DictionaryRows& rows) {
   const ArgumentColumns present = rows.columns;
   db.Insert(InsertArguments(columns), rows.arguments, [&present](Database::Binder& b, const ArgumentRow& row) {
     b.Text(row.owner);
-    b.Text(row.package_name);
     b.Text(row.object_name);
+    b.Text(row.package_name);
     b.Text(row.overload);
+    b.Text(row.argument_name);
+    b.Number(row.position);
     b.Number(row.sequence);
     b.Number(row.data_level);
-    b.Number(row.position);
-    b.Text(row.argument_name);
     b.Text(row.data_type);
     b.Text(row.in_out);
     b.Number(row.data_length);

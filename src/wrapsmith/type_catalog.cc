@@ -92,7 +92,8 @@ void ReadRecords(TypeCatalog& catalog, const CsvFile& types, const CsvFile& attr
     const TypeInfo* known = catalog.Find(owner, package, name);
     if (!known || known->kind != TypeInfo::Kind::kRecord) {
       attrs.Fail(record.line, "attribute of " + (package.empty() ? owner : owner + "." + package) + "." + name +
-                                  ", which " + types.name() + " does not list as a record or object type");
+                                  ", which " + std::filesystem::path(types.name()).filename().string() +
+                                  " does not list as a record or object type");
     }
     TypeReference ref = columns.Read(record);
     ref.name = attrs.Text(record, attr_name);
