@@ -71,6 +71,24 @@ TEST_F(FormParserTest, DatabaseTakesItsConnectionParameters) {
             "end\r\n");
 }
 
+// Parameter values keep their form text: character codes, quotes and joined parts.
+TEST_F(FormParserTest, ConnectionParametersKeepTheirStringText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"'USER NAME=scot'#0", "  Username = 'scot'#0\r\n"},
+      {"'USER NAME=o''brien'", "  Username = 'o''brien'\r\n"},
+      {"'USER NAME='#9'x'", "  Username = ''#9'x'\r\n"},
+      {"'USER NAME=aaaa' +\r\n    'bbbb'", "  Username = 'aaaa' + 'bbbb'\r\n"},
+      {"'USER NAME'#61'x'", ""},
+  };
+  for (const auto& [item, expected] : cases) {
+    SCOPED_TRACE(item);
+    const std::string text =
+        std::string("object Database1: TDatabase\r\n  Params.Strings = (\r\n    ") + item + ")\r\nend\r\n";
+    EXPECT_EQ(Rebuild(text, "TTarnSession", 0),
+              std::string("object Database1: TTarnSession\r\n") + expected + "end\r\n");
+  }
+}
+
 TEST_F(FormParserTest, NestedObjectsAndValueKindsAreCarriedOver) {
   const std::string text =
       "object Items: TTable\r\n"

@@ -272,6 +272,12 @@ TEST(FormStream, BrokenBinaryFormsSayWhere) {
                    "A\x01X\x0C\xFF\xFF\xFF\x7F",
                    16),
        "the form ends too early"},
+      // Form text would read the control character as a blank, giving the object another name.
+      {std::string("TPF0\x02TA\x03"
+                   "A\x01"
+                   "B\x00\x00",
+                   13),
+       "a name holds the control character #1 at offset 9"},
   };
   for (const auto& [binary, message] : cases) {
     try {

@@ -1,6 +1,8 @@
 #include "shiftwell/form_parser.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/assertion.h"
@@ -9,6 +11,47 @@
 
 namespace shiftwell {
 namespace {
+
+// The items of a string list value "(...)" of form text, one per item: a string broken
+// with "+" over several lines is one item.
+std::vector<std::string> ListItems(std::string_view value) {
+  std::vector<std::string> items;
+  const std::string_view inner = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string_view();
+  bool continued = false;
+  for (const std::string_view line : rtl::SplitLines(inner)) {
+    const std::string trimmed = rtl::Trim(line);
+    if (trimmed.empty()) continue;
+    if (continued) {
+      items.back() += " " + trimmed;
+    } else {
+      items.push_back(trimmed);
+    }
+    continued = trimmed.back() == '+';
+  }
+  return items;
+}
+
+// The value of a "NAME=value" item as form text: the name and "=" taken out of the item's
+// first quoted part, character codes and joined parts kept ('USER NAME=scot'#0 gives
+// 'scot'#0). Nothing when the item names something else or its value is empty.
+std::optional<std::string> ParamValue(std::string_view item, std::string_view param) {
+  if (item.empty() || item.front() != '\'') return std::nullopt;
+  for (std::size_t i = 1; i < item.size(); ++i) {
+    if (item[i] == '\'') {
+      if (i + 1 < item.size() && item[i + 1] == '\'') {
+        ++i;  // a quote inside the string
+        continue;
+      }
+      return std::nullopt;  // the first part ends without "="
+    }
+    if (item[i] != '=') continue;
+    if (!rtl::SameText(item.substr(1, i - 1), param)) return std::nullopt;
+    const std::string value = "'" + std::string(item.substr(i + 1));
+    if (value == "''") return std::nullopt;
+    return value;
+  }
+  return std::nullopt;
+}
 
 // The form text grammar. It also takes what Delphi and component libraries write beyond
 // the classic notation: a value and an item of a string list may be a string continued
@@ -186,20 +229,15 @@ void TFormParser::ConvertProperty(const std::string& name, const std::string& va
     return;
   }
   if (name == "Params.Strings" && type == "TDatabase") {
-    std::vector<std::string> params;
-    const std::string_view quoted = value.size() >= 2 ? std::string_view(value).substr(1, value.size() - 2) : "";
-    for (const std::string_view line : rtl::SplitLines(quoted)) {
-      const std::string trimmed = rtl::Trim(line);
-      if (trimmed.size() >= 2) params.push_back(trimmed.substr(1, trimmed.size() - 2));
-    }
+    const std::vector<std::string> items = ListItems(value);
     const std::pair<const char*, const char*> conversions[] = {
         {"USER NAME", "Username"}, {"PASSWORD", "Password"}, {"SERVER NAME", "Server"}};
     for (const auto& [param, property] : conversions) {
-      for (const std::string& entry : params) {
-        const auto eq = entry.find('=');
-        if (eq == std::string::npos || !rtl::SameText(entry.substr(0, eq), param)) continue;
-        if (eq + 1 < entry.size()) AddProperty(property, "'" + entry.substr(eq + 1) + "'");
-        break;
+      for (const std::string& item : items) {
+        if (const auto param_value = ParamValue(item, param)) {
+          AddProperty(property, *param_value);
+          break;
+        }
       }
     }
     return;

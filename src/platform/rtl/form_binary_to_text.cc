@@ -53,7 +53,21 @@ class BinaryReader {
     return bytes;
   }
 
-  std::string ShortString() { return std::string(Bytes(Byte())); }
+  // A class, object, property or identifier name. Form text reads control characters as
+  // blanks, so a name holding one would come back as another name: it is refused.
+  std::string Name() {
+    const std::size_t length = Byte();
+    Need(length);
+    const std::string_view name = data_.substr(pos_, length);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (static_cast<std::uint8_t>(name[i]) < 0x20) {
+        pos_ += i;
+        Fail("a name holds the control character #" + std::to_string(static_cast<int>(name[i])));
+      }
+    }
+    pos_ += length;
+    return std::string(name);
+  }
 
   std::int64_t Integer(ValueType type) {
     switch (type) {
@@ -92,8 +106,8 @@ class BinaryReader {
       if (flags & kChildPos) child_pos = Integer(static_cast<ValueType>(Byte()));
     }
     if (objects) (*objects)[index].class_name = pos_;
-    const std::string class_name = ShortString();
-    const std::string object_name = ShortString();
+    const std::string class_name = Name();
+    const std::string object_name = Name();
     Indent();
     Write(flags & kInherited ? "inherited " : flags & kInline ? "inline " : "object ");
     if (!object_name.empty()) Write(object_name + ": ");
@@ -119,7 +133,7 @@ class BinaryReader {
 
   void ConvertProperty() {
     Indent();
-    Write(ShortString());
+    Write(Name());
     Write(" = ");
     ConvertValue();
     NewLine();
@@ -154,7 +168,7 @@ class BinaryReader {
       case vaUTF8String:
         return WriteUtf8String(Utf8ToUtf16(Bytes(Unsigned(4))));
       case vaIdent:
-        return Write(ShortString());
+        return Write(Name());
       case vaFalse:
         return Write("False");
       case vaTrue:
@@ -191,7 +205,7 @@ class BinaryReader {
   void ConvertSet() {
     Write("[");
     for (bool first = true;; first = false) {
-      const std::string item = ShortString();
+      const std::string item = Name();
       if (item.empty()) break;
       if (!first) Write(", ");
       Write(item);
