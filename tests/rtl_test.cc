@@ -127,6 +127,19 @@ TEST(RegIniFile, TwoObjectsOnOneFileKeepEachOthersValuesAndValuesCanBeDeleted) {
   EXPECT_FALSE(first.ValueExists("Wrapsmith", "Server"));
 }
 
+// A value is read as it is written back: a lone carriage return ends its line.
+TEST(RegIniFile, LineEndsOfEveryKindEndAValue) {
+  TempDir dir;
+  const auto path = dir / "settings.ini";
+  testing_support::WriteTextFile(path, "[S]\r\nDirectory=/app\rDest=1\nCodePage=1251\r\r\n");
+  rtl::TRegIniFile reg(path);
+  EXPECT_EQ(reg.ReadString("S", "Directory", ""), "/app");
+  EXPECT_EQ(reg.ReadInteger("S", "Dest", 0), 1);
+  EXPECT_EQ(reg.ReadInteger("S", "CodePage", 0), 1251);
+  reg.WriteString("S", "Directory", reg.ReadString("S", "Directory", ""));
+  EXPECT_EQ(ReadTextFile(path), "[S]\nDirectory=/app\nDest=1\nCodePage=1251\n\n");
+}
+
 TEST(RegIniFile, DefaultPathFollowsXdgConfigHome) {
   const char* saved = std::getenv("XDG_CONFIG_HOME");
   const std::string restore = saved ? saved : "";

@@ -19,11 +19,6 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
-std::string_view StripCr(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
 }  // namespace
 
 TRegIniFile::TRegIniFile(std::filesystem::path path) : path_(std::move(path)) { Load(); }
@@ -48,10 +43,12 @@ void TRegIniFile::Load() {
   Section* current = nullptr;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
+    // A line ends at CR LF, LF or a lone CR: a value never holds a line break, so that it
+    // is written back as it was read.
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string::npos) end = text.size();
-    const std::string_view line = StripCr(std::string_view(text).substr(start, end - start));
-    start = end + 1;
+    const std::string_view line = std::string_view(text).substr(start, end - start);
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       sections_.push_back({std::string(line.substr(1, line.size() - 2)), {}});
       current = &sections_.back();
