@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/shiftwell_commands.h"
+#include "platform/os/folder_lock.h"
 #include "platform/rtl/form_file.h"
 #include "test_support.h"
 
@@ -71,6 +72,39 @@ TEST_F(ShiftwellCliTest, WholeProjectWithoutBackups) {
   EXPECT_THAT(ReadTextFile(app / "Data/DataMod.pas"), HasSubstr("TTarnSession"));
   EXPECT_FALSE(std::filesystem::exists(app / "RBackup"));
   EXPECT_THAT(out.str(), testing::Not(HasSubstr("Undo file")));
+}
+
+// A run holds the lock of its project's folder and of its backup folder: a second run on
+// the same project is refused and changes nothing; another project runs alongside.
+TEST_F(ShiftwellCliTest, SecondRunOnTheSameProjectIsRefused) {
+  args.folder = app.path().string();
+  ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
+  const std::string converted = ReadTextFile(app / "Main.pas");
+  const std::string undo = (app / "RBackup/RExpert.reu").string();
+  {
+    const os::TFolderLock running(app.path().string(), ".shiftwell.lock");
+    EXPECT_EQ(Replace(), cli::kShiftwellStopped);
+    EXPECT_EQ(err.str(), "shiftwell: another run is working on '" + app.path().string() +
+                             "' (it holds the lock file '" + (app / ".shiftwell.lock").string() +
+                             "')\nNo file was changed. Try again when that run has finished.\n");
+
+    TempDir other;
+    std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", other.path(),
+                          std::filesystem::copy_options::recursive);
+    cli::ReplaceArgs elsewhere;
+    elsewhere.folder = other.path().string();
+    out.str(""), err.str("");
+    EXPECT_EQ(cli::RunReplace(elsewhere, out, err), cli::kShiftwellOk) << err.str();
+  }
+  {
+    const os::TFolderLock running((app / "RBackup").string(), ".shiftwell.lock");
+    EXPECT_EQ(Restore(undo), cli::kShiftwellStopped);
+    EXPECT_THAT(err.str(), HasSubstr("No file was restored. Try again when that run has finished.\n"));
+    EXPECT_EQ(Replace(), cli::kShiftwellStopped);
+    EXPECT_THAT(err.str(), HasSubstr("another run is working on '" + (app / "RBackup").string() + "'"));
+  }
+  EXPECT_EQ(ReadTextFile(app / "Main.pas"), converted);
+  EXPECT_EQ(Restore(undo), cli::kShiftwellOk) << err.str();
 }
 
 TEST_F(ShiftwellCliTest, FailuresAndTheirStatuses) {

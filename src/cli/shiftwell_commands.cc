@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <ostream>
+#include <vector>
 
 #include "cli/terminal_prompter.h"
 #include "ide/ide_utils.h"
+#include "platform/os/folder_lock.h"
 #include "platform/ota/simulated_ide.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
@@ -110,9 +113,10 @@ std::vector<std::string> ProjectUnitList(const std::vector<std::string>& chosen)
   return modules;
 }
 
-int Configure(const ReplaceArgs& args, ota::TSimulatedIDE& ide, TReplaceOptions& options, std::ostream& err) {
+// Sets the options from the arguments; `base` gets the project's folder.
+int Configure(const ReplaceArgs& args, ota::TSimulatedIDE& ide, TReplaceOptions& options, std::string& base,
+              std::ostream& err) {
   std::error_code ec;
-  std::string base;
   if (!args.folder.empty()) {
     if (!std::filesystem::is_directory(args.folder, ec)) {
       err << "shiftwell: folder '" << args.folder << "' does not exist\n";
@@ -157,6 +161,26 @@ bool CheckPairsFile(const TReplaceOptions& options, const TComponentReplacer& re
   }
 }
 
+// The lock file that keeps two runs out of one project, in its folder and in the backup
+// folder (where a restore takes it).
+constexpr const char* kLockFileName = ".shiftwell.lock";
+
+using RunLocks = std::vector<std::unique_ptr<os::TFolderLock>>;
+
+// Locks the project's folder and, with backups on, the backup folder, so that neither a
+// second replace nor a restore from the same backups runs alongside.
+RunLocks LockReplaceRun(const std::string& base, const TReplaceOptions& options) {
+  RunLocks locks;
+  locks.push_back(std::make_unique<os::TFolderLock>(base, kLockFileName));
+  if (options.MakeBackup && options.BackupDir != base) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.BackupDir, ec)) {
+      locks.push_back(std::make_unique<os::TFolderLock>(options.BackupDir, kLockFileName));
+    }
+  }
+  return locks;
+}
+
 int ReplaceOutcome(shiftwell::TRunOutcome outcome, const TReplaceOptions& options, const TComponentReplacer& replacer,
                    std::ostream& out) {
   switch (outcome) {
@@ -182,10 +206,16 @@ int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err) {
   Progress progress(replacer, err);
   RunPrompter prompter(progress, out, err);
   try {
-    if (const int status = Configure(args, ide, options, err); status != kShiftwellOk) return status;
+    std::string base;
+    if (const int status = Configure(args, ide, options, base, err); status != kShiftwellOk) return status;
     if (!CheckPairsFile(options, replacer, err)) return kShiftwellBadArguments;
+    const RunLocks locks = LockReplaceRun(base, options);
     shiftwell::TCompReplaceExpert expert(&replacer, prompter, {});
     return ReplaceOutcome(expert.RunReplace(replacer), options, replacer, out);
+  } catch (const os::EFolderLocked& e) {
+    progress.Clear();
+    err << "shiftwell: " << e.what() << "\nNo file was changed. Try again when that run has finished.\n";
+    return kShiftwellStopped;
   } catch (const shiftwell::EMissingUnit& e) {
     progress.Clear();
     err << "shiftwell: " << e.what() << "\nNo file was changed. --skip-missing-units logs such units and converts "
@@ -241,8 +271,17 @@ int RunRestore(const std::string& undo_file, std::ostream& out, std::ostream& er
   Progress progress(replacer, err);
   RunPrompter prompter(progress, out, err);
   try {
+    // The backup folder's lock; an undo file that cannot be there fails on reading.
+    std::unique_ptr<os::TFolderLock> lock;
+    const std::string backup_dir = shiftwell::ExtractFileDir(Absolute(undo_file));
+    std::error_code ec;
+    if (std::filesystem::is_directory(backup_dir, ec))
+      lock = std::make_unique<os::TFolderLock>(backup_dir, kLockFileName);
     shiftwell::TCompReplaceExpert expert(&replacer, prompter, {});
     return expert.RunRestore(undo_file) == shiftwell::TRunOutcome::Succeeded ? kShiftwellOk : kShiftwellFailed;
+  } catch (const os::EFolderLocked& e) {
+    err << "shiftwell: " << e.what() << "\nNo file was restored. Try again when that run has finished.\n";
+    return kShiftwellStopped;
   } catch (const std::exception& e) {
     err << "shiftwell: " << e.what() << "\n";
     return kShiftwellStopped;
