@@ -53,16 +53,17 @@ class BinaryReader {
     return bytes;
   }
 
-  // A class, object, property or identifier name. Form text reads control characters as
-  // blanks, so a name holding one would come back as another name: it is refused.
+  // A class, object, property or identifier name. Form text reads blanks and control
+  // characters between words, so a name holding one would come back as another name: it
+  // is refused.
   std::string Name() {
     const std::size_t length = Byte();
     Need(length);
     const std::string_view name = data_.substr(pos_, length);
     for (std::size_t i = 0; i < name.size(); ++i) {
-      if (static_cast<std::uint8_t>(name[i]) < 0x20) {
+      if (static_cast<std::uint8_t>(name[i]) <= 0x20) {
         pos_ += i;
-        Fail("a name holds the control character #" + std::to_string(static_cast<int>(name[i])));
+        Fail("a name holds the blank or control character #" + std::to_string(static_cast<int>(name[i])));
       }
     }
     pos_ += length;
