@@ -26,6 +26,29 @@ void SetBackupLine(rtl::StringList& backups, const std::string& file, const std:
   backups.Add(file + "=" + backup);
 }
 
+// Puts each backup back over its file. The copies are made beside the backups and renamed
+// over the files, so that a run stopped at any point leaves no half-made copy beside the
+// user's files (only in the backup folder). True when every file was replaced.
+bool ReplaceFromBackups(const std::vector<Replacement>& replacements) {
+  std::vector<Replacement> copies;
+  struct RemoveLeftovers {
+    std::vector<Replacement>& copies;
+    ~RemoveLeftovers() {
+      for (const Replacement& c : copies) rtl::DiscardStagedFile(c.source);  // those not renamed
+    }
+  } remove{copies};
+  try {
+    for (const Replacement& r : replacements) {
+      const std::filesystem::path beside_backup =
+          std::filesystem::path(r.source).parent_path() / std::filesystem::path(r.target).filename();
+      copies.push_back({rtl::StageFile(beside_backup, {rtl::ReadFileBytes(r.source)}), r.target});
+    }
+  } catch (const rtl::EFileError&) {
+    return false;
+  }
+  return ReplaceFiles(copies, true).empty();
+}
+
 }  // namespace
 
 std::vector<std::string> ReadUndoLines(const std::string& undo_file) {
@@ -104,7 +127,7 @@ bool TBackupStore::Restore(const std::string& undo_file, const rtl::AnsiCodePage
     if (!std::filesystem::is_regular_file(backup, ec)) return false;
     replacements.push_back({backup, rtl::FindNamedFile(entry.text.substr(0, eq), code_page)});
   }
-  return !replacements.empty() && ReplaceFiles(replacements, false).empty();
+  return !replacements.empty() && ReplaceFromBackups(replacements);
 }
 
 }  // namespace shiftwell

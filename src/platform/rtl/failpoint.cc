@@ -1,6 +1,10 @@
 #include "platform/rtl/failpoint.h"
 
+#include <signal.h>
+
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,9 +26,39 @@ std::map<std::string, Point, std::less<>>& Points() {
   return points;
 }
 
+// The interruption hook, read once from the environment.
+struct KillSwitch {
+  long at = 0;                       // the point that kills the process; 0 for none
+  const char* count_file = nullptr;  // where the number of points passed is written at exit
+  std::atomic<long> hits = 0;        // points may be passed on any thread
+};
+
+KillSwitch& Kill() {
+  static KillSwitch kill;
+  static const bool read = [] {
+    kill.count_file = std::getenv("VELMORA_KILL_COUNT");
+    if (const char* at = std::getenv("VELMORA_KILL_AT")) kill.at = std::atol(at);
+    if (kill.count_file) {
+      std::atexit([] {
+        if (std::FILE* f = std::fopen(kill.count_file, "w")) {
+          std::fprintf(f, "%ld\n", kill.hits.load());
+          std::fclose(f);
+        }
+      });
+    }
+    return true;
+  }();
+  (void)read;
+  return kill;
+}
+
 }  // namespace
 
 bool Failpoint(std::string_view name) {
+  KillSwitch& kill = Kill();
+  if (kill.at > 0 || kill.count_file) {
+    if (++kill.hits == kill.at) ::raise(SIGKILL);
+  }
   if (!g_armed) return false;
   const std::lock_guard lock(g_mutex);
   auto& points = Points();

@@ -1,0 +1,153 @@
+// Runs of the shiftwell command killed (SIGKILL) at points spread over the whole run, and
+// what the user's files look like afterwards.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadTextFile;
+using testing_support::TempDir;
+using Files = std::map<std::string, std::string>;
+
+// Runs shiftwell with the arguments; with `kill_at` > 0 the process kills itself at that
+// file operation. Returns the wait status.
+int RunShiftwell(const std::vector<std::string>& args, long kill_at, const std::string& count_file = "") {
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
+  if (kill_at > 0) env_text.push_back("VELMORA_KILL_AT=" + std::to_string(kill_at));
+  if (!count_file.empty()) env_text.push_back("VELMORA_KILL_COUNT=" + count_file);
+  std::vector<char*> argv{const_cast<char*>(SHIFTWELL_BINARY)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+bool Killed(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+bool Succeeded(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+// Every file of the project outside the backup folder, with its bytes.
+Files ProjectFiles(const fs::path& project) {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(project)) {
+    const std::string rel = fs::relative(entry.path(), project).string();
+    if (entry.is_regular_file() && rel.rfind("RBackup", 0) != 0) files[rel] = ReadTextFile(entry.path());
+  }
+  return files;
+}
+
+// What a run may add beside the user's files.
+bool RunsOwnFile(const std::string& rel) { return rel == "Wiz_Log.txt" || rel == ".shiftwell.lock"; }
+
+class InterruptionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("TEMP", temp.path().c_str(), 1);
+    fs::copy(Sample(), reference.path(), fs::copy_options::recursive);
+    original = ProjectFiles(reference.path());
+    ASSERT_TRUE(Succeeded(RunShiftwell(ReplaceArgs(reference.path()), 0, (temp / "count").string())));
+    replace_points = std::stol(ReadTextFile(temp / "count"));
+    converted = ProjectFiles(reference.path());
+    ASSERT_TRUE(Succeeded(RunShiftwell(RestoreArgs(reference.path()), 0, (temp / "count").string())));
+    restore_points = std::stol(ReadTextFile(temp / "count"));
+    ASSERT_GT(replace_points, 10);
+    ASSERT_GT(restore_points, 3);
+  }
+  void TearDown() override { ::unsetenv("TEMP"); }
+
+  static fs::path Sample() { return fs::path(VELMORA_SOURCE_DIR) / "samples/bde_project"; }
+  static std::vector<std::string> ReplaceArgs(const fs::path& project) {
+    return {"replace", "--folder", project.string(), "--subdirs"};
+  }
+  static std::vector<std::string> RestoreArgs(const fs::path& project) {
+    return {"restore", (project / "RBackup/RExpert.reu").string()};
+  }
+
+  // Each user file is the original or the converted one, and nothing else lies beside them.
+  void ExpectOriginalOrConverted(const fs::path& project) {
+    for (const auto& [rel, bytes] : ProjectFiles(project)) {
+      if (RunsOwnFile(rel)) continue;
+      ASSERT_TRUE(original.count(rel)) << "left beside the user's files: " << rel;
+      EXPECT_TRUE(bytes == original.at(rel) || bytes == converted.at(rel)) << rel << " is neither";
+    }
+    for (const auto& [rel, bytes] : original) EXPECT_TRUE(fs::exists(project / rel)) << rel << " is gone";
+  }
+
+  // Whether any user file is the converted one.
+  bool AnyConverted(const fs::path& project) {
+    for (const auto& [rel, bytes] : original) {
+      if (bytes != converted.at(rel) && ReadTextFile(project / rel) == converted.at(rel)) return true;
+    }
+    return false;
+  }
+
+  void ExpectRestoredToOriginal(const fs::path& project) {
+    ASSERT_TRUE(Succeeded(RunShiftwell(RestoreArgs(project), 0)));
+    for (const auto& [rel, bytes] : original) EXPECT_EQ(ReadTextFile(project / rel), bytes) << rel;
+  }
+
+  TempDir temp, reference;
+  Files original, converted;
+  long replace_points = 0, restore_points = 0;
+  std::mt19937 random{20140};
+};
+
+// Replace runs killed anywhere: no file is half written, and whatever was replaced is
+// listed in the undo file, from which a restore brings every original back.
+TEST_F(InterruptionTest, KilledReplaceLosesNoFile) {
+  std::uniform_int_distribution<long> point(1, replace_points);
+  for (int trial = 0; trial < 200; ++trial) {
+    const long at = point(random);
+    SCOPED_TRACE("killed at file operation " + std::to_string(at) + " of " + std::to_string(replace_points));
+    TempDir project;
+    fs::copy(Sample(), project.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(Killed(RunShiftwell(ReplaceArgs(project.path()), at)));
+    ExpectOriginalOrConverted(project.path());
+    if (AnyConverted(project.path())) ExpectRestoredToOriginal(project.path());
+    if (HasFailure()) return;
+  }
+}
+
+// Restore runs killed anywhere: each file is the converted or the original one, and a
+// second restore finishes the work.
+TEST_F(InterruptionTest, KilledRestoreLosesNoFile) {
+  std::uniform_int_distribution<long> point(1, restore_points);
+  for (int trial = 0; trial < 200; ++trial) {
+    const long at = point(random);
+    SCOPED_TRACE("killed at file operation " + std::to_string(at) + " of " + std::to_string(restore_points));
+    TempDir project;
+    fs::copy(Sample(), project.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(Succeeded(RunShiftwell(ReplaceArgs(project.path()), 0)));
+    ASSERT_TRUE(Killed(RunShiftwell(RestoreArgs(project.path()), at)));
+    ExpectOriginalOrConverted(project.path());
+    ExpectRestoredToOriginal(project.path());
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
