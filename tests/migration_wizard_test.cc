@@ -575,6 +575,12 @@ TEST_F(SaveWarnTest, AnswersAreKeptPerSituation) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST(DialogPrompterTest, FileFiltersInQtsForm) {
+  EXPECT_EQ(shiftwell::ui::QtFileFilter("Undo files (*.reu)|*.reu|All files (*.*)|*.*"),
+            "Undo files (*.reu);;All files (*)");
+  EXPECT_EQ(shiftwell::ui::QtFileFilter(""), "");
+}
+
 TEST_F(SaveWarnTest, EscapeAndTheCloseButtonSayNo) {
   rtl::TRegIniFile settings(temp / "settings.ini");
   script.Then([](QWidget& dialog) {

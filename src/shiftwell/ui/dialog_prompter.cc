@@ -56,20 +56,18 @@ bool TDialogPrompter::ChooseFile(const std::string& caption, const std::string& 
 }
 
 std::string QtFileFilter(const std::string& filter) {
+  // Description and pattern alternate, separated by "|"; Qt reads the patterns from the
+  // description's parentheses, and writes "every file" as "*" rather than "*.*".
   std::string out;
-  std::size_t start = 0;
-  // Pairs of description and pattern, all separated by "|".
-  while (start <= filter.size()) {
-    const std::size_t bar = filter.find('|', start);
-    std::string description = filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-    if (bar == std::string::npos) break;
-    std::size_t end = filter.find('|', bar + 1);
-    if (end == std::string::npos) end = filter.size();
-    // "(*.*)" means every file; Qt writes that "*".
-    for (std::size_t at; (at = description.find("*.*")) != std::string::npos;) description.replace(at, 3, "*");
-    if (!out.empty()) out += ";;";
-    out += description;
-    start = end + 1;
+  bool description = true;
+  for (std::size_t k = 0; k < filter.size(); ++k) {
+    if (filter[k] == '|') {
+      description = !description;
+      if (description) out += ";;";
+    } else if (description) {
+      out += filter[k];
+      if (filter.compare(k, 3, "*.*") == 0) k += 2;
+    }
   }
   return out;
 }
