@@ -272,16 +272,21 @@ TEST(FormStream, BrokenBinaryFormsSayWhere) {
                    "A\x01X\x0C\xFF\xFF\xFF\x7F",
                    16),
        "the form ends too early"},
-      // Form text would read these characters as blanks, giving the object another name.
+      // Form text would read these characters as blanks or separators, changing names or values.
       {std::string("TPF0\x02TA\x03"
                    "A\x01"
                    "B\x00\x00",
                    13),
-       "a name holds the blank or control character #1 at offset 9"},
+       "a name holds the character #1 at offset 9"},
       {std::string("TPF0\x02TA\x01"
                    "A\x04LCT \x0D\x00\x00",
                    17),
-       "a name holds the blank or control character #32 at offset 13"},
+       "a name holds the character #32 at offset 13"},
+      {std::string("TPF0\x02TA\x01"
+                   "A\x01S\x0B\x03"
+                   "a,b\x00\x00\x00",
+                   19),
+       "a name holds the character #44 at offset 14"},
   };
   for (const auto& [binary, message] : cases) {
     try {

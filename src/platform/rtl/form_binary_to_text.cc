@@ -10,6 +10,11 @@
 namespace rtl {
 namespace {
 
+bool IsNameByte(std::uint8_t c) {
+  return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+         c == '.';
+}
+
 // Reads the binary stream and writes the text, one value at a time.
 class BinaryReader {
  public:
@@ -53,17 +58,17 @@ class BinaryReader {
     return bytes;
   }
 
-  // A class, object, property or identifier name. Form text reads blanks and control
-  // characters between words, so a name holding one would come back as another name: it
-  // is refused.
+  // A class, object, property or identifier name. Form text reads a name as letters,
+  // digits, "_" and "." (any byte above ASCII too), so a name holding another character
+  // would come back as another name or other values: it is refused.
   std::string Name() {
     const std::size_t length = Byte();
     Need(length);
     const std::string_view name = data_.substr(pos_, length);
     for (std::size_t i = 0; i < name.size(); ++i) {
-      if (static_cast<std::uint8_t>(name[i]) <= 0x20) {
+      if (!IsNameByte(static_cast<std::uint8_t>(name[i]))) {
         pos_ += i;
-        Fail("a name holds the blank or control character #" + std::to_string(static_cast<int>(name[i])));
+        Fail("a name holds the character #" + std::to_string(static_cast<int>(name[i])));
       }
     }
     pos_ += length;
