@@ -208,8 +208,15 @@ std::string TComponentReplacer::TempOutputPath(const std::string& temp, const st
 TPreparedUnit TComponentReplacer::PrepareUnit(const std::string& unit) {
   TPreparedUnit prepared;
   try {
-    prepared.file = rtl::FindNamedFile(unit, CodePage());
-    prepared.bytes = rtl::ReadFileBytes(prepared.file);
+    // Mostly the name is the file's own (always in a folder run): the file is read at
+    // once, and looked for without regard to case only when that fails.
+    if (std::optional<std::string> bytes = rtl::ReadFileBytesIfExists(unit)) {
+      prepared.file = unit;
+      prepared.bytes = std::move(*bytes);
+    } else {
+      prepared.file = rtl::FindNamedFile(unit, CodePage());
+      prepared.bytes = rtl::ReadFileBytes(prepared.file);
+    }
     if (IsUnitSource(prepared.file)) prepared.rewrite = RewriteSource(prepared.bytes, prepared.file, prepared.forms);
   } catch (...) {
     prepared.error = std::current_exception();

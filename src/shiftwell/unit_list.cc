@@ -31,12 +31,9 @@ struct FolderEntry {
 // all but links, so only links cost a call.
 EntryKind KindOf(const std::filesystem::directory_entry& entry) {
   std::error_code ec;
-  const std::filesystem::file_status status = entry.symlink_status(ec);
-  if (!ec && status.type() == std::filesystem::file_type::directory) return EntryKind::Folder;
-  if (!ec && status.type() == std::filesystem::file_type::regular) return EntryKind::File;
-  struct stat st {};
-  if (::stat(entry.path().c_str(), &st) != 0) return EntryKind::Other;  // a dangling link
-  return S_ISDIR(st.st_mode) ? EntryKind::Folder : EntryKind::File;
+  if (entry.is_directory(ec)) return EntryKind::Folder;
+  if (entry.exists(ec)) return EntryKind::File;
+  return EntryKind::Other;  // a dangling link
 }
 
 std::vector<FolderEntry> SortedEntries(const std::string& folder) {

@@ -1,13 +1,17 @@
 #include "shiftwell/unit_read_ahead.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/rtl/assertion.h"
 
 namespace shiftwell {
 
-TUnitReadAhead::TUnitReadAhead(std::vector<std::string> units, Prepare prepare, std::size_t window)
-    : units_(std::move(units)), prepare_(std::move(prepare)), window_(window), thread_([this] { ReadAhead(); }) {}
+TUnitReadAhead::TUnitReadAhead(std::vector<std::string> units, Prepare prepare, std::size_t window, unsigned threads)
+    : units_(std::move(units)), prepare_(std::move(prepare)), window_(window) {
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  for (unsigned t = 0; t < threads && t < units_.size(); ++t) threads_.emplace_back([this] { ReadAhead(); });
+}
 
 TUnitReadAhead::~TUnitReadAhead() {
   {
@@ -15,20 +19,22 @@ TUnitReadAhead::~TUnitReadAhead() {
     stop_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  for (std::thread& thread : threads_) thread.join();
 }
 
 void TUnitReadAhead::ReadAhead() {
-  for (std::size_t next = 0; next < units_.size(); ++next) {
+  while (true) {
+    std::size_t index = 0;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return stop_ || next < taken_ + window_; });
-      if (stop_) return;
+      changed_.wait(lock, [&] { return stop_ || next_ >= units_.size() || next_ < taken_ + window_; });
+      if (stop_ || next_ >= units_.size()) return;
+      index = next_++;
     }
-    TPreparedUnit unit = prepare_(units_[next]);
+    TPreparedUnit unit = prepare_(units_[index]);
     {
       const std::lock_guard lock(mutex_);
-      ready_.emplace(next, std::move(unit));
+      ready_.emplace(index, std::move(unit));
     }
     changed_.notify_all();
   }

@@ -25,15 +25,16 @@ struct TPreparedUnit {
   std::exception_ptr error;                        // reading or rewriting failed: raised when the run comes to it
 };
 
-// Reads and prepares the units of a list on a thread of its own, a few units ahead of
+// Reads and prepares the units of a list on threads of their own, a few units ahead of
 // the run that takes them in list order, so that reading and scanning the next units
-// overlap with writing the last ones.
+// overlap with writing the last ones, and use every processor.
 class TUnitReadAhead {
  public:
   using Prepare = std::function<TPreparedUnit(const std::string& unit)>;
 
-  // `prepare` runs on the read-ahead thread; it must not raise.
-  TUnitReadAhead(std::vector<std::string> units, Prepare prepare, std::size_t window = 8);
+  // `prepare` runs on the read-ahead threads, for several units at once; it must not
+  // raise. Without a count of threads, one per processor.
+  TUnitReadAhead(std::vector<std::string> units, Prepare prepare, std::size_t window = 16, unsigned threads = 0);
   ~TUnitReadAhead();
   TUnitReadAhead(const TUnitReadAhead&) = delete;
   TUnitReadAhead& operator=(const TUnitReadAhead&) = delete;
@@ -52,8 +53,9 @@ class TUnitReadAhead {
   std::condition_variable changed_;
   std::map<std::size_t, TPreparedUnit> ready_;
   std::size_t taken_ = 0;  // units taken so far
+  std::size_t next_ = 0;   // the next unit to prepare
   bool stop_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace shiftwell

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/rtl/failpoint.h"
@@ -83,8 +84,15 @@ void SyncFileSystem(const std::filesystem::path& path) {
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::optional<std::string> bytes = ReadFileBytesIfExists(path);
+  if (!bytes) Fail("Cannot open", path, ENOENT);
+  return std::move(*bytes);
+}
+
+std::optional<std::string> ReadFileBytesIfExists(const std::filesystem::path& path) {
   if (Failpoint("open")) Fail("Cannot open", path, EIO);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (fd < 0) Fail("Cannot open", path, errno);
   struct FdCloser {
     int fd;

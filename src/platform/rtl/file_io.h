@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ class EFileError : public std::runtime_error {
 
 // Returns the file's bytes as they are.
 std::string ReadFileBytes(const std::filesystem::path& path);
+// The same, or nullopt when there is no such file (no error is raised for that).
+std::optional<std::string> ReadFileBytesIfExists(const std::filesystem::path& path);
 
 // Replaces `path` with `bytes` so that the file is never half written: the bytes go to
 // a temporary file in the same folder, which is then renamed over the target. An
