@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/history_list.h"
+
 namespace shiftwell {
 
 // The pages of the migration wizard, in the order the dialog holds them.
@@ -22,16 +24,11 @@ inline constexpr int kWizardPageCount = 7;
 // three steps, a replace five.
 std::string StepCaption(std::string_view wizard_name, TWizardPage page, bool restore);
 
-// The folder histories of the wizard hold at most this many entries.
-inline constexpr std::size_t kHistorySize = 10;
-// Puts `text` at the top of `history` unless it is empty or already there (letter case
-// ignored), dropping the last entry beyond kHistorySize.
-void AddToHistory(std::vector<std::string>& history, const std::string& text);
-// A history as one settings value, one folder per line, and back. The settings store
-// keeps a value on one line, so the folders are separated by "\n", and a backslash,
-// carriage return or line feed inside a folder's name is written as "\\", "\r" or "\N".
-std::string HistoryToSetting(const std::vector<std::string>& history);
-std::vector<std::string> HistoryFromSetting(std::string_view value);
+// The folder histories, kept as the package wizard keeps its own.
+using rtl::AddToHistory;
+using rtl::HistoryFromSetting;
+using rtl::HistoryToSetting;
+using rtl::kHistorySize;
 
 // The backup folder the run uses: `typed` when it is an absolute path, else `typed`
 // below `base` (the project's or the target folder; `base` itself with a trailing

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/rtl/ascii.h"
+#include "platform/rtl/history_list.h"
 #include "platform/rtl/prompter.h"
 #include "platform/strand/strand.h"
 #include "platform/tarnkit/direct_server.h"
@@ -67,7 +68,7 @@ void TPackageWizardForm::LoadSettings() {
   if (c.cbAddToProject->isEnabled()) c.cbAddToProject->setChecked(r.ReadBool(kSection, "AddToProject", false));
   c.cbAllVersions->setChecked(r.ReadBool(kSection, "AllVersions", false));
   QStringList history;
-  for (const std::string& dir : DirHistoryFromValue(r.ReadString(kSection, "DirHistory", ""))) history << Q(dir);
+  for (const std::string& dir : rtl::HistoryFromSetting(r.ReadString(kSection, "DirHistory", ""))) history << Q(dir);
   ReplaceItems(c.coDirectory, history);
   LoadOptionSettings();
 }
@@ -98,11 +99,11 @@ void TPackageWizardForm::SaveOptions() {
   WriteOptions(reg_ini_, options_);
   std::vector<std::string> history;
   for (const QString& item : Items(c_->coDirectory)) history.push_back(S(item));
-  AddDirHistory(history, S(c_->coDirectory->currentText()));
+  rtl::AddToHistory(history, S(c_->coDirectory->currentText()));
   QStringList items;
   for (const std::string& dir : history) items << Q(dir);
   ReplaceItems(c_->coDirectory, items);
-  reg_ini_.WriteString(kSection, "DirHistory", DirHistoryToValue(history));
+  reg_ini_.WriteString(kSection, "DirHistory", rtl::HistoryToSetting(history));
 }
 
 void TPackageWizardForm::SaveConnection(bool connection_only) {
