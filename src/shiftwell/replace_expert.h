@@ -33,7 +33,7 @@ enum class TRunOutcome {
 // the project, bring up its forms, reload its units, close and reopen the project
 // group) and the messages that report them. The wizard dialog and the command line both
 // run these.
-class TCompReplaceExpert final : public ota::IOTAWizard {
+class TCompReplaceExpert final : public ota::TNotifierObject {
  public:
   // `replacer` and `prompter` are not owned. The settings (save warnings, the options,
   // the dialog's own) are kept in `settings_file`; with an empty path nothing is read or
@@ -67,10 +67,6 @@ class TCompReplaceExpert final : public ota::IOTAWizard {
   void ShowProjectFormEditors();
 
   // The wizard as the IDE holds it.
-  void AfterSave() override {}
-  void BeforeSave() override {}
-  void Destroyed() override {}
-  void Modified() override {}
   std::string GetIDString() const override;
   std::string GetName() const override;
   ota::TWizardStates GetState() const override { return 0; }

@@ -21,7 +21,7 @@ using TPackageWizardClass = std::function<std::unique_ptr<TPackageWizard>()>;
 
 // The generator add-in's face in the IDE: a menu item under the maker's top-level menu
 // that opens the package wizard. It does nothing else.
-class TPackageExpert final : public ota::IOTAWizard {
+class TPackageExpert final : public ota::TNotifierObject {
  public:
   // Installs the menu item "Wrapsmith...". Without a dialog class the menu item says
   // that the dialog is not available.
@@ -31,10 +31,6 @@ class TPackageExpert final : public ota::IOTAWizard {
   // it raises.
   void ExecuteWizard();
 
-  void AfterSave() override {}
-  void BeforeSave() override {}
-  void Destroyed() override {}
-  void Modified() override {}
   std::string GetIDString() const override;
   std::string GetName() const override;
   ota::TWizardStates GetState() const override { return 0; }

@@ -15,14 +15,10 @@ namespace {
 int g_live_wizards = 0;
 ota::TWizardRegisterProc g_register = nullptr;
 
-class TTestWizard final : public ota::IOTAWizard {
+class TTestWizard final : public ota::TNotifierObject {
  public:
   TTestWizard() { ++g_live_wizards; }
   ~TTestWizard() override { --g_live_wizards; }
-  void AfterSave() override {}
-  void BeforeSave() override {}
-  void Destroyed() override {}
-  void Modified() override {}
   std::string GetIDString() const override { return "Test.Addin"; }
   std::string GetName() const override { return "Test Add-in"; }
   ota::TWizardStates GetState() const override { return 0; }

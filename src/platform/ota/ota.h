@@ -140,6 +140,15 @@ class IOTAWizard : public IOTANotifier {
   virtual void Execute() = 0;
 };
 
+// A wizard whose notifier operations do nothing, as an add-in's wizard's mostly do.
+class TNotifierObject : public IOTAWizard {
+ public:
+  void AfterSave() override {}
+  void BeforeSave() override {}
+  void Destroyed() override {}
+  void Modified() override {}
+};
+
 // The add-in entry protocol. The IDE loads an add-in library and calls its export
 // INITWIZARD0001 with its services, a registration procedure and the address of a
 // terminate procedure the add-in may set. The add-in hands its wizard to the
