@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 
@@ -187,6 +188,28 @@ TEST_F(ReplacerTest, WordFilterFindsAWordAtAnyPlace) {
       }
     }
   }
+}
+
+// A backup is the original file itself under a second name, which the copy-back leaves
+// to it alone; a file with another name besides is copied, so that a later change
+// through that name cannot reach the backup.
+TEST_F(ReplacerTest, BackupsKeepTheOriginalFileUnlessItHasOtherNames) {
+  auto inode = [](const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto main_inode = inode(app / "Main.pas");
+  std::filesystem::create_hard_link(app / "Data/DataMod.pas", temp / "DataMod.pas");
+  const std::string data_mod = ReadTextFile(app / "Data/DataMod.pas");
+  FolderMode();
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(inode(app / "RBackup/Main.~pas"), main_inode);
+  EXPECT_NE(inode(app / "Main.pas"), main_inode);
+  EXPECT_NE(inode(app / "RBackup/Data/DataMod.~pas"), inode(temp / "DataMod.pas"));
+  WriteTextFile(temp / "DataMod.pas", "changed through the other name");
+  EXPECT_EQ(ReadTextFile(app / "RBackup/Data/DataMod.~pas"), data_mod);
+  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  EXPECT_EQ(ReadTextFile(app / "Data/DataMod.pas"), data_mod);
 }
 
 TEST_F(ReplacerTest, ResourceDirectivesNameFormFiles) {

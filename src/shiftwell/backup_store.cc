@@ -96,10 +96,11 @@ void TBackupStore::BackUp(const std::string& file, const std::string& rel, const
   }
   used_backups_.push_back(backup);
   // A backup that cannot be made ends the run while every original is still unchanged.
-  // It is written from the bytes just read and converted (a copy, never a second name of
-  // the original: an original that stays in place could still be edited afterwards).
+  // Where it can, the backup is a second name of the original file rather than a copy:
+  // the copy-back renames the converted file over the original's name, which leaves the
+  // original's contents to the backup alone, without writing them again.
   if (rtl::Failpoint("copy")) throw rtl::EFileError("Cannot copy to '" + backup + "'");
-  rtl::WriteFileAtomic(backup, original);
+  if (!rtl::LinkFileAtomic(file, backup, original)) rtl::WriteFileAtomic(backup, original);
   SetBackupLine(Backups, file, backup);
 }
 

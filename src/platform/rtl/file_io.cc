@@ -181,6 +181,26 @@ bool PrepareForRename(const std::filesystem::path& source, const std::filesystem
   return (from.st_mode & 07777) == mode || ::chmod(source.c_str(), mode) == 0;
 }
 
+bool LinkFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to, std::string_view bytes) {
+  struct stat st {};
+  if (::lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+      static_cast<std::size_t>(st.st_size) != bytes.size()) {
+    return false;
+  }
+  const auto folder = to.has_parent_path() ? to.parent_path() : std::filesystem::path(".");
+  const std::string base = (folder / ("." + to.filename().string() + ".")).string() + std::to_string(::getpid()) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string staged = base + std::to_string(attempt);
+    if (::link(from.c_str(), staged.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      return false;  // another file system, or one without links: the caller copies
+    }
+    CommitStagedFile(staged, to);
+    return true;
+  }
+  return false;
+}
+
 void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to) {
   errno = 0;
   if (Failpoint("copy")) Fail("Cannot copy to", to, EIO);

@@ -48,6 +48,12 @@ bool PrepareForRename(const std::filesystem::path& source, const std::filesystem
 // syncfs, rather than an fsync per file). Raises EFileError when that fails.
 void SyncFileSystem(const std::filesystem::path& path);
 
+// Makes `to` a second name of the file `from` holding `bytes`, replacing `to`
+// atomically, when that costs no copy and shares the file with nothing else: `from` is a
+// regular file of that size with no other name, on the file system of `to`. False, with
+// nothing changed, otherwise.
+bool LinkFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to, std::string_view bytes);
+
 // Copies a file's bytes to `to`, replacing it safely.
 void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 
