@@ -6,9 +6,17 @@
 #include "platform/rtl/assertion.h"
 
 namespace shiftwell {
+namespace {
 
-TUnitReadAhead::TUnitReadAhead(std::vector<std::string> units, Prepare prepare, std::size_t window, unsigned threads)
-    : units_(std::move(units)), prepare_(std::move(prepare)), window_(window) {
+std::size_t SizeOf(const TPreparedUnit& unit) {
+  return unit.bytes.size() + (unit.rewrite ? unit.rewrite->text.size() : 0);
+}
+
+}  // namespace
+
+TUnitReadAhead::TUnitReadAhead(std::vector<std::string> units, Prepare prepare, std::size_t window, std::size_t budget,
+                               unsigned threads)
+    : units_(std::move(units)), prepare_(std::move(prepare)), window_(window), budget_(budget) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   for (unsigned t = 0; t < threads && t < units_.size(); ++t) threads_.emplace_back([this] { ReadAhead(); });
 }
@@ -27,13 +35,16 @@ void TUnitReadAhead::ReadAhead() {
     std::size_t index = 0;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return stop_ || next_ >= units_.size() || next_ < taken_ + window_; });
+      changed_.wait(lock, [&] {
+        return stop_ || next_ >= units_.size() || (next_ < taken_ + window_ && (held_ < budget_ || next_ == taken_));
+      });
       if (stop_ || next_ >= units_.size()) return;
       index = next_++;
     }
     TPreparedUnit unit = prepare_(units_[index]);
     {
       const std::lock_guard lock(mutex_);
+      held_ += SizeOf(unit);
       ready_.emplace(index, std::move(unit));
     }
     changed_.notify_all();
@@ -46,6 +57,7 @@ TPreparedUnit TUnitReadAhead::Take(std::size_t index) {
   changed_.wait(lock, [&] { return ready_.count(index) != 0; });
   TPreparedUnit unit = std::move(ready_.at(index));
   ready_.erase(index);
+  held_ -= SizeOf(unit);
   ++taken_;
   lock.unlock();
   changed_.notify_all();

@@ -34,7 +34,10 @@ class TUnitReadAhead {
 
   // `prepare` runs on the read-ahead threads, for several units at once; it must not
   // raise. Without a count of threads, one per processor.
-  TUnitReadAhead(std::vector<std::string> units, Prepare prepare, std::size_t window = 16, unsigned threads = 0);
+  // At most `window` units, holding at most `budget` bytes (or one unit, however large),
+  // wait ready ahead of the run.
+  TUnitReadAhead(std::vector<std::string> units, Prepare prepare, std::size_t window = 64,
+                 std::size_t budget = std::size_t{32} << 20, unsigned threads = 0);
   ~TUnitReadAhead();
   TUnitReadAhead(const TUnitReadAhead&) = delete;
   TUnitReadAhead& operator=(const TUnitReadAhead&) = delete;
@@ -49,11 +52,13 @@ class TUnitReadAhead {
   const std::vector<std::string> units_;
   const Prepare prepare_;
   const std::size_t window_;
+  const std::size_t budget_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<std::size_t, TPreparedUnit> ready_;
   std::size_t taken_ = 0;  // units taken so far
   std::size_t next_ = 0;   // the next unit to prepare
+  std::size_t held_ = 0;   // bytes of the units ready and not taken
   bool stop_ = false;
   std::vector<std::thread> threads_;
 };
