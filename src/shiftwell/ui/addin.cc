@@ -1,11 +1,11 @@
 // The migration add-in's entry point, which the IDE calls when it loads the library. The
 // shipped options and replacer live as long as the library.
 #include <QApplication>
-#include <exception>
 #include <memory>
 #include <stdexcept>
 
 #include "ide/application_prompter.h"
+#include "ide/init_wizard.h"
 #include "platform/ota/ota.h"
 #include "platform/rtl/reg_ini_file.h"
 #include "platform/tarnkit/tarnkit_menu.h"
@@ -33,16 +33,12 @@ std::unique_ptr<shiftwell::TWizardForm> MakeWizardForm() {
 extern "C" __attribute__((visibility("default"))) bool INITWIZARD0001(ota::IBorlandIDEServices* services,
                                                                       ota::TWizardRegisterProc register_proc,
                                                                       ota::TWizardTerminateProc* /*terminate*/) {
-  try {
-    if (!ota::BorlandIDEServices()) ota::SetBorlandIDEServices(services);
+  return ide::InitWizard(services, register_proc, [] {
     auto expert = std::make_unique<shiftwell::TCompReplaceExpert>(&shiftwell::TarnReplacer(), g_dialogs,
                                                                   rtl::TRegIniFile::DefaultPath(), "&Tarnkit");
     expert->WizardFormClass = MakeWizardForm;
     expert->InstallMenuItem(tarnkit::Menu());
     g_expert = expert.get();
-    register_proc(std::move(expert));
-  } catch (const std::exception& e) {
-    if (services) services->HandleException(e.what());
-  }
-  return true;
+    return expert;
+  });
 }

@@ -1,7 +1,7 @@
 // The generator add-in's entry point, which the IDE calls when it loads the library.
-#include <exception>
 #include <memory>
 
+#include "ide/init_wizard.h"
 #include "platform/ota/ota.h"
 #include "wrapsmith/package_expert.h"
 #include "wrapsmith/ui/package_wizard_form.h"
@@ -15,13 +15,9 @@ wrapsmith::TPackageExpert* g_expert = nullptr;  // held by the IDE, which frees 
 extern "C" __attribute__((visibility("default"))) bool INITWIZARD0001(ota::IBorlandIDEServices* services,
                                                                       ota::TWizardRegisterProc register_proc,
                                                                       ota::TWizardTerminateProc* /*terminate*/) {
-  try {
-    if (!ota::BorlandIDEServices()) ota::SetBorlandIDEServices(services);
+  return ide::InitWizard(services, register_proc, [] {
     auto expert = std::make_unique<wrapsmith::TPackageExpert>(&wrapsmith::ui::TPackageWizardForm::Create);
     g_expert = expert.get();
-    register_proc(std::move(expert));
-  } catch (const std::exception& e) {
-    if (services) services->HandleException(e.what());
-  }
-  return true;
+    return expert;
+  });
 }
