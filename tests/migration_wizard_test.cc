@@ -19,6 +19,7 @@
 #include "ide/ide_utils.h"
 #include "platform/rtl/prompter.h"
 #include "platform/rtl/reg_ini_file.h"
+#include "qt_environment.h"
 #include "replacer_fixture.h"
 #include "shiftwell/replace_expert.h"
 #include "shiftwell/save_warning.h"
@@ -35,21 +36,8 @@ using testing_support::WriteTextFile;
 
 namespace {
 
-class QtEnvironment final : public testing::Environment {
- public:
-  void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "migration_wizard_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] testing::Environment* const kQt = testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] testing::Environment* const kQt =
+    testing::AddGlobalTestEnvironment(new testing_support::QtEnvironment);
 
 // Notes every message with its caption and answers the pickers from a script.
 class ScriptedPrompter : public rtl::Prompter {

@@ -12,6 +12,7 @@
 #include "platform/ota/simulated_ide.h"
 #include "platform/rtl/reg_ini_file.h"
 #include "platform/tarnkit/direct_server.h"
+#include "qt_environment.h"
 #include "test_support.h"
 #include "wrapsmith/ui/package_wizard_form.h"
 #include "wrapsmith/ui/wizard_controls.h"
@@ -29,21 +30,8 @@ using wrapsmith::ui::TPackageWizardForm;
 
 namespace {
 
-class QtEnvironment final : public testing::Environment {
- public:
-  void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "package_wizard_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] testing::Environment* const kQt = testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] testing::Environment* const kQt =
+    testing::AddGlobalTestEnvironment(new testing_support::QtEnvironment);
 
 // A prompter that answers questions from a script, Yes when the script is used up.
 class ScriptedPrompter final : public RecordingPrompter {
