@@ -62,7 +62,7 @@ Files ProjectFiles(const fs::path& project) {
 }
 
 // What a run may add beside the user's files.
-bool RunsOwnFile(const std::string& rel) { return rel == "Wiz_Log.txt" || rel == ".shiftwell.lock"; }
+bool RunsOwnFile(const std::string& rel) { return rel == "Wiz_Log.txt"; }
 
 class InterruptionTest : public testing::Test {
  protected:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ide/ide_utils.h"
+#include "platform/os/folder_lock.h"
 #include "platform/rtl/failpoint.h"
 #include "platform/rtl/prompter.h"
 #include "platform/rtl/reg_ini_file.h"
@@ -228,6 +229,25 @@ TEST_F(ExpertTest, ARunThatRaisesPassesItOn) {
   options.BackupDir = (app / "Main.pas" / "cannot").string();  // below a file: cannot be made
   EXPECT_THROW(expert.RunReplace(replacer), std::exception);
   EXPECT_TRUE(prompter.shown.empty());
+}
+
+// The wizard's runs take the same folder locks as the command line's: while another run
+// holds the project's folder or the backup folder, neither a replace nor a restore
+// changes anything.
+TEST_F(ExpertTest, RunsOfTheWizardAreKeptOutOfALockedProject) {
+  OpenProject();
+  ASSERT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
+  const auto converted = Files();
+  const std::string undo = (app / "RBackup/RExpert.reu").string();
+  for (const std::string& folder : {app.path().string(), (app / "RBackup").string()}) {
+    const os::TFolderLock other_run(folder);
+    EXPECT_THROW(expert.RunReplace(replacer), os::EFolderLocked) << folder;
+    if (folder != app.path().string()) {
+      EXPECT_THROW(expert.RunRestore(undo), os::EFolderLocked);
+    }
+    EXPECT_EQ(Files(), converted) << folder;
+  }
+  EXPECT_EQ(expert.RunRestore(undo), TRunOutcome::Succeeded);
 }
 
 TEST_F(ExpertTest, TheExpertsNamesAndMenuItem) {

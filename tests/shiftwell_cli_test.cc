@@ -53,6 +53,23 @@ TEST_F(ShiftwellCliTest, FolderReplaceAndRestore) {
   EXPECT_EQ(ReadTextFile(app / "Main.pas"), original);
 }
 
+// A replace adds only the backups and the log to the user's tree; a restore and their
+// removal give back the tree as it was, byte for byte.
+TEST_F(ShiftwellCliTest, ReplaceAndRestoreLeaveNothingOfTheirOwn) {
+  const testing_support::TreeSnapshot before = testing_support::SnapshotTree(app.path());
+  args.project = (app / "Inventory.dpr").string();
+  ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
+  for (const auto& [rel, bytes] : testing_support::SnapshotTree(app.path())) {
+    if (!before.count(rel)) {
+      EXPECT_TRUE(rel == "Wiz_Log.txt" || rel.rfind("RBackup/", 0) == 0) << rel;
+    }
+  }
+  ASSERT_EQ(Restore((app / "RBackup/RExpert.reu").string()), cli::kShiftwellOk) << err.str();
+  std::filesystem::remove_all(app / "RBackup");
+  std::filesystem::remove(app / "Wiz_Log.txt");
+  EXPECT_EQ(testing_support::SnapshotTree(app.path()), before);
+}
+
 TEST_F(ShiftwellCliTest, ProjectReplaceOfChosenUnitsWithARelativeBackupFolder) {
   args.project = (app / "Inventory.dpr").string();
   args.units = {"main.pas"};
@@ -82,11 +99,10 @@ TEST_F(ShiftwellCliTest, SecondRunOnTheSameProjectIsRefused) {
   const std::string converted = ReadTextFile(app / "Main.pas");
   const std::string undo = (app / "RBackup/RExpert.reu").string();
   {
-    const os::TFolderLock running(app.path().string(), ".shiftwell.lock");
+    const os::TFolderLock running(app.path().string());
     EXPECT_EQ(Replace(), cli::kShiftwellStopped);
     EXPECT_EQ(err.str(), "shiftwell: another run is working on '" + app.path().string() +
-                             "' (it holds the lock file '" + (app / ".shiftwell.lock").string() +
-                             "')\nNo file was changed. Try again when that run has finished.\n");
+                             "'\nNo file was changed. Try again when that run has finished.\n");
 
     TempDir other;
     std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", other.path(),
@@ -97,7 +113,7 @@ TEST_F(ShiftwellCliTest, SecondRunOnTheSameProjectIsRefused) {
     EXPECT_EQ(cli::RunReplace(elsewhere, out, err), cli::kShiftwellOk) << err.str();
   }
   {
-    const os::TFolderLock running((app / "RBackup").string(), ".shiftwell.lock");
+    const os::TFolderLock running((app / "RBackup").string());
     EXPECT_EQ(Restore(undo), cli::kShiftwellStopped);
     EXPECT_THAT(err.str(), HasSubstr("No file was restored. Try again when that run has finished.\n"));
     EXPECT_EQ(Replace(), cli::kShiftwellStopped);

@@ -27,6 +27,19 @@ std::filesystem::path FixturePath(const std::string& name) {
   return std::filesystem::path(VELMORA_FIXTURES_DIR) / name;
 }
 
+TreeSnapshot SnapshotTree(const std::filesystem::path& folder) {
+  TreeSnapshot tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string rel = std::filesystem::relative(entry.path(), folder).generic_string();
+    if (entry.is_directory()) {
+      tree[rel + "/"] = "";
+    } else {
+      tree[rel] = ReadTextFile(entry.path());
+    }
+  }
+  return tree;
+}
+
 void WriteTextFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace testing_support {
@@ -22,6 +23,11 @@ class TempDir {
 // The bundled sample dictionary script.
 std::filesystem::path SampleDictionary();
 std::filesystem::path FixturePath(const std::string& name);
+
+// Everything below `folder`, hidden entries included: each file's relative path with its
+// bytes, each folder's relative path with a trailing "/" and no bytes.
+using TreeSnapshot = std::map<std::string, std::string>;
+TreeSnapshot SnapshotTree(const std::filesystem::path& folder);
 
 void WriteTextFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadTextFile(const std::filesystem::path& path);

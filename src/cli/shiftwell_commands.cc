@@ -161,26 +161,6 @@ bool CheckPairsFile(const TReplaceOptions& options, const TComponentReplacer& re
   }
 }
 
-// The lock file that keeps two runs out of one project, in its folder and in the backup
-// folder (where a restore takes it).
-constexpr const char* kLockFileName = ".shiftwell.lock";
-
-using RunLocks = std::vector<std::unique_ptr<os::TFolderLock>>;
-
-// Locks the project's folder and, with backups on, the backup folder, so that neither a
-// second replace nor a restore from the same backups runs alongside.
-RunLocks LockReplaceRun(const std::string& base, const TReplaceOptions& options) {
-  RunLocks locks;
-  locks.push_back(std::make_unique<os::TFolderLock>(base, kLockFileName));
-  if (options.MakeBackup && options.BackupDir != base) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(options.BackupDir, ec)) {
-      locks.push_back(std::make_unique<os::TFolderLock>(options.BackupDir, kLockFileName));
-    }
-  }
-  return locks;
-}
-
 int ReplaceOutcome(shiftwell::TRunOutcome outcome, const TReplaceOptions& options, const TComponentReplacer& replacer,
                    std::ostream& out) {
   switch (outcome) {
@@ -209,7 +189,6 @@ int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err) {
     std::string base;
     if (const int status = Configure(args, ide, options, base, err); status != kShiftwellOk) return status;
     if (!CheckPairsFile(options, replacer, err)) return kShiftwellBadArguments;
-    const RunLocks locks = LockReplaceRun(base, options);
     shiftwell::TCompReplaceExpert expert(&replacer, prompter, {});
     return ReplaceOutcome(expert.RunReplace(replacer), options, replacer, out);
   } catch (const os::EFolderLocked& e) {
@@ -271,12 +250,6 @@ int RunRestore(const std::string& undo_file, std::ostream& out, std::ostream& er
   Progress progress(replacer, err);
   RunPrompter prompter(progress, out, err);
   try {
-    // The backup folder's lock; an undo file that cannot be there fails on reading.
-    std::unique_ptr<os::TFolderLock> lock;
-    const std::string backup_dir = shiftwell::ExtractFileDir(Absolute(undo_file));
-    std::error_code ec;
-    if (std::filesystem::is_directory(backup_dir, ec))
-      lock = std::make_unique<os::TFolderLock>(backup_dir, kLockFileName);
     shiftwell::TCompReplaceExpert expert(&replacer, prompter, {});
     return expert.RunRestore(undo_file) == shiftwell::TRunOutcome::Succeeded ? kShiftwellOk : kShiftwellFailed;
   } catch (const os::EFolderLocked& e) {

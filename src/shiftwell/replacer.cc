@@ -3,8 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "ide/ide_utils.h"
+#include "platform/os/folder_lock.h"
 #include "platform/os/process.h"
 #include "platform/os/temp_folder.h"
 #include "platform/rtl/ascii.h"
@@ -57,6 +61,24 @@ class TempGuard {
   std::string folder_;
 };
 
+// The folders a run holds locked, each once.
+class RunLocks {
+ public:
+  // Locks `folder` unless it is empty or already held; raises os::EFolderLocked when
+  // another run holds it.
+  void Lock(const std::string& folder) {
+    if (folder.empty()) return;
+    std::error_code ec;
+    for (const auto& [held, lock] : locks_) {
+      if (std::filesystem::equivalent(held, folder, ec)) return;
+    }
+    locks_.emplace_back(folder, std::make_unique<os::TFolderLock>(folder));
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::unique_ptr<os::TFolderLock>>> locks_;
+};
+
 std::vector<std::string> ProjectModules() {
   std::vector<std::string> modules;
   const int count = ide::TIDEUtils::GetProjectModuleCount();
@@ -89,13 +111,22 @@ void TComponentReplacer::ReplaceIdentifier(const std::string&, const std::string
 
 const rtl::AnsiCodePage& TComponentReplacer::CodePage() const { return rtl::AnsiCodePage::Get(Options->CodePage); }
 
-std::string TComponentReplacer::LogFileName() const {
-  const std::string folder =
-      Options->Dest == 1 ? Options->Directory : ExtractFileDir(ide::TIDEUtils::GetProjectFileName());
-  return CombinePath(folder, "Wiz_Log.txt");
+std::string TComponentReplacer::LogFileName() const { return CombinePath(BaseFolder(), "Wiz_Log.txt"); }
+
+std::string TComponentReplacer::BaseFolder() const {
+  return Options->Dest == 1 ? Options->Directory : ExtractFileDir(ide::TIDEUtils::GetProjectFileName());
 }
 
-bool TComponentReplacer::Restore(const std::string& undo_file) { return Backups.Restore(undo_file, CodePage()); }
+bool TComponentReplacer::Restore(const std::string& undo_file) {
+  // The backup folder's lock, which a replace into the same backups holds; an undo file
+  // that cannot be there fails on reading.
+  RunLocks locks;
+  std::string backup_dir = ExtractFileDir(undo_file);
+  if (backup_dir.empty()) backup_dir = ".";
+  std::error_code ec;
+  if (std::filesystem::is_directory(backup_dir, ec)) locks.Lock(backup_dir);
+  return Backups.Restore(undo_file, CodePage());
+}
 
 bool TComponentReplacer::Run() {
   run_table_.reset();
@@ -109,6 +140,10 @@ bool TComponentReplacer::Run() {
   Forms.Table = &RunTable();
   Forms.CodePage = &CodePage();
   Forms.SkipUnreadableForms = Options->SkipUnreadableForms;
+  // The project's folder and the backup folder are locked for the whole run, so that
+  // neither a second replace nor a restore from the same backups runs alongside.
+  RunLocks locks;
+  locks.Lock(BaseFolder());
   if (Options->WriteLog) Log.Open(LogFileName());
   bool replaced = false;
   {
@@ -123,6 +158,7 @@ bool TComponentReplacer::Run() {
       if (!ForceFolders(Options->BackupDir)) {
         throw EReplaceError("Failed to create directory. (" + Options->BackupDir + ")");
       }
+      locks.Lock(Options->BackupDir);
     }
     Log.WriteLine("Allocating temporary folder");
     const std::string temp = CreateTempFolder("$DS", 1);

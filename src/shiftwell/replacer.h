@@ -58,13 +58,17 @@ class TComponentReplacer {
   // The replace run. True when every converted file replaced its original; false when a
   // replacement failed (the undo file, when backups are on, lists what was changed).
   // Errors that end the run before any file is replaced raise, with the user's files
-  // as they were.
+  // as they were; os::EFolderLocked while another run holds the project's folder or the
+  // backup folder.
   bool Run();
   // Copies the backups listed in the undo file back over their files: true when all
   // were restored, false (nothing copied) when a backup is missing or a copy fails.
-  // Raises for an undo file that cannot be read or holds a line without "=".
+  // Raises for an undo file that cannot be read or holds a line without "=", and
+  // os::EFolderLocked while another run holds the undo file's folder.
   bool Restore(const std::string& undo_file);
 
+  // The folder the run works in: the scanned folder, or the project's folder.
+  std::string BaseFolder() const;
   // The log file's path for the current options.
   std::string LogFileName() const;
   // The code page of the options, in which the project's text is read.

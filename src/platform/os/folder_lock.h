@@ -11,15 +11,15 @@ class EFolderLocked : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Keeps other runs out of a folder while this one works in it: an exclusive lock
-// (flock) on a lock file in the folder. The system drops the lock when the process ends,
-// however it ends, so a killed run never leaves the folder locked. The file stays.
+// Keeps other runs out of a folder while this one works in it: an exclusive lock (flock)
+// on the folder itself, so that nothing is added to the user's tree. The system drops the
+// lock when the process ends, however it ends, so a killed run never leaves the folder
+// locked.
 class TFolderLock {
  public:
-  // Takes the lock of `folder` through its file `file_name`. Raises EFolderLocked naming
-  // the folder when another holds it, std::runtime_error naming the lock file when it
-  // cannot be made.
-  TFolderLock(const std::string& folder, const std::string& file_name);
+  // Takes the lock of `folder`. Raises EFolderLocked naming the folder when another run
+  // holds it, std::runtime_error naming the folder when it cannot be opened or locked.
+  explicit TFolderLock(const std::string& folder);
   ~TFolderLock();
   TFolderLock(const TFolderLock&) = delete;
   TFolderLock& operator=(const TFolderLock&) = delete;
