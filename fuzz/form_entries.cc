@@ -72,7 +72,7 @@ void FormParser(std::string_view data) {
   int pos = 1;
   if (parser.Parse(data, "<object>", pos)) {
     if (pos < 1 || static_cast<std::size_t>(pos) > data.size() + 1) Fail("form parser ends outside the text");
-    parser.GetObjectText(1);
+    parser.GetObjectText({"  "});
   }
   shiftwell::TComponentReplacer& replacer = shiftwell::TarnReplacer();
   shiftwell::TFormRewriter& forms = replacer.Forms;

@@ -20,12 +20,14 @@ class FormParserTest : public testing::Test {
     };
   }
 
-  // The rebuilt text of the object at the start of `text`, or "(no match)".
+  // The rebuilt lines of the object at the start of `text`, its header indented by
+  // `level` steps as in a form, or "(no match)".
   std::string Rebuild(const std::string& text, const std::string& new_class, int level = 1) {
     parser.NewClassName = new_class;
     int pos = 1;
     if (!parser.Parse(text, "<object>", pos)) return "(no match)";
-    return parser.GetObjectText(level);
+    const std::string indent(2 * static_cast<std::size_t>(level), ' ');
+    return indent + parser.GetObjectText({indent, "\r\n"}) + "\r\n";
   }
 
   TTarnFormParser parser;
@@ -45,7 +47,7 @@ TEST_F(FormParserTest, QueryBecomesATarnkitQueryWithItsSession) {
             "  object Query1: TTarnQuery\r\n"
             "    Session = Form1.Database1\r\n"
             "    SQL.Strings = (\r\n"
-            "            'select 1')\r\n"
+            "      'select 1')\r\n"
             "    Left = 8\r\n"
             "  end\r\n");
 }
@@ -101,6 +103,10 @@ TEST_F(FormParserTest, NestedObjectsAndValueKindsAreCarriedOver) {
       "      item\r\n"
       "        Name = 'PK'\r\n"
       "      end>\r\n"
+      "    Constraints = <\r\n"
+      "      item\r\n"
+      "        CustomConstraint = 'x > 0'\r\n"
+      "      end>\r\n"
       "    Blob = {\r\n"
       "      0A0B}\r\n"
       "    Filter = \r\n"
@@ -118,18 +124,36 @@ TEST_F(FormParserTest, NestedObjectsAndValueKindsAreCarriedOver) {
               testing::StartsWith("  object Items: TTarnTable\r\n    TableName = 'ITEMS'\r\n    Filtered = True\r\n"));
   EXPECT_THAT(rebuilt, testing::Not(testing::HasSubstr("DatabaseName")));  // no known reference
   EXPECT_THAT(rebuilt, testing::Not(testing::HasSubstr("FieldOptions")));  // not published by the target
-  EXPECT_THAT(rebuilt, testing::HasSubstr("    Filter = 'aaaa"));
-  EXPECT_THAT(rebuilt, testing::HasSubstr("' +\r\n            'bbb'\r\n"));  // indent + 4 + its own 6
+  std::vector<std::string> dropped;                                        // for the run's report
+  for (const auto& property : parser.Properties) {
+    if (property.dropped) dropped.push_back(property.name);
+  }
+  EXPECT_THAT(dropped, testing::ElementsAre("DatabaseName", "FieldOptions", "IndexDefs", "Blob"));
+  EXPECT_THAT(
+      rebuilt,
+      testing::HasSubstr("    Constraints = <\r\n      item\r\n        CustomConstraint = 'x > 0'\r\n      end>\r\n"));
+  EXPECT_THAT(rebuilt, testing::HasSubstr("    Filter = \r\n      'aaaa"));  // a long string starts below
+  EXPECT_THAT(rebuilt, testing::HasSubstr("' +\r\n      'bbb'\r\n"));
   EXPECT_THAT(rebuilt, testing::HasSubstr("    OnCalcFields = ItemsCalcFields\r\n"));
   EXPECT_THAT(rebuilt, testing::HasSubstr("    object ItemsID: TIntegerField\r\n      FieldName = 'ID'\r\n    end\r\n"
                                           "    inherited ItemsName: TStringField\r\n    end\r\n  end\r\n"));
+}
+
+// Properties indented otherwise than the designer writes them move to one level below the
+// header, their continuation lines with them.
+TEST_F(FormParserTest, ContinuationLinesMoveWithTheirProperty) {
+  EXPECT_EQ(
+      Rebuild("object Q: TQuery\r\n      SQL.Strings = (\r\n        'a'\r\n          'b')\r\nend\r\n", "TTarnQuery", 0),
+      "object Q: TTarnQuery\r\n  SQL.Strings = (\r\n    'a'\r\n      'b')\r\nend\r\n");
+  EXPECT_EQ(Rebuild("object Q: TQuery\r\nSQL.Strings = (\r\n'a')\r\nend\r\n", "TTarnQuery", 0),
+            "object Q: TTarnQuery\r\n  SQL.Strings = (\r\n  'a')\r\nend\r\n");
 }
 
 TEST_F(FormParserTest, EmptyAndFailingObjects) {
   EXPECT_EQ(Rebuild("object Q: TQuery\r\nend\r\n", "TTarnQuery", 0), "object Q: TTarnQuery\r\nend\r\n");
   EXPECT_EQ(Rebuild("object Q: TQuery\r\n  X = ?\r\nend\r\n", "TTarnQuery"), "(no match)");
   EXPECT_TRUE(parser.Properties.empty());
-  EXPECT_EQ(parser.GetObjectText(0), "");
+  EXPECT_EQ(parser.GetObjectText({}), "");
 }
 
 TEST_F(FormParserTest, ThirtyLevelsOfNestingAreRecognised) {
@@ -137,7 +161,7 @@ TEST_F(FormParserTest, ThirtyLevelsOfNestingAreRecognised) {
   for (int i = 0; i < 30; ++i) text += "object A" + std::to_string(i) + ": TPanel\r\n  Tag = 1\r\n";
   for (int i = 0; i < 30; ++i) text += "end\r\n";
   EXPECT_THAT(Rebuild(text, "TTarnQuery", 0),
-              testing::StartsWith("object A0: TTarnQuery\r\n  Tag = 1\r\nobject A1: TPanel"));
+              testing::StartsWith("object A0: TTarnQuery\r\n  Tag = 1\r\n  object A1: TPanel"));
 }
 
 TEST_F(FormParserTest, DeepNestingFallsBackInsteadOfOverflowing) {

@@ -24,14 +24,14 @@ class FormRewriterTest : public testing::Test, protected testing_support::Replac
 TEST_F(FormRewriterTest, ProjectRunLinksDatasetsToTheDatabaseOfAnotherForm) {
   ProjectMode("Inventory.dpr", {"Main.pas", "DataMod.pas"});
   ASSERT_TRUE(replacer.Run());
-  EXPECT_THAT(ReadTextFile(app / "Main.dfm"), HasSubstr("    object StockQuery: TTarnQuery\r\n"
+  EXPECT_THAT(ReadTextFile(app / "Main.dfm"), HasSubstr("\r\n  object StockQuery: TTarnQuery\r\n"
                                                         "    Session = InventoryData.StockDatabase\r\n"
                                                         "    SQL.Strings = (\r\n"
-                                                        "            'SELECT * FROM stock')\r\n"
+                                                        "      'SELECT * FROM stock')\r\n"
                                                         "    Left = 120\r\n"
                                                         "    Top = 360\r\n"
                                                         "  end\r\n"
-                                                        "object StockSource: TDataSource\r\n"));
+                                                        "  object StockSource: TDataSource\r\n"));
   const std::string data = ReadTextFile(app / "Data/DataMod.dfm");
   EXPECT_THAT(data, HasSubstr("object StockDatabase: TTarnSession\r\n"));
   EXPECT_THAT(data, HasSubstr("Username = 'scott'"));
@@ -57,7 +57,72 @@ TEST_F(FormRewriterTest, UnrecognisedObjectsKeepTheirProperties) {
   ASSERT_TRUE(replacer.Run());
   EXPECT_EQ(ReadTextFile(app / "Main.dfm"),
             "object MainForm: TMainForm\r\n  object Odd: TTarnQuery\r\n    Tag = 1.2.3\r\n  end\r\n"
-            "    object Plain: TTarnTable\r\n    Left = 8\r\n  end\r\nend\r\n");
+            "  object Plain: TTarnTable\r\n    Left = 8\r\n  end\r\nend\r\n");
+}
+
+// A rebuilt object takes the lines of the original in the designer's layout: its header
+// where the original's stood, properties one level deeper with their continuation lines,
+// nested objects as they stood, "end" under the header, the form's own line break; every
+// other line stays as it was.
+TEST_F(FormRewriterTest, RebuiltObjectsKeepTheDesignersLayout) {
+  const std::string before =
+      "object MainForm: TMainForm\n"
+      "  Caption = 'Orders'\n"
+      "  object Panel1: TPanel\n"
+      "    Align = alTop\n"
+      "    object Orders: TQuery\n"
+      "      DatabaseName = 'SHOP'\n"
+      "      RequestLive = True\n"
+      "      SQL.Strings = (\n"
+      "        'select *'\n"
+      "        'from orders')\n"
+      "      Filter = \n"
+      "        'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa' +\n"
+      "        'bbb'\n"
+      "      Left = 8\n"
+      "      object OrdersID: TIntegerField\n"
+      "        FieldName = 'ID'\n"
+      "      end\n"
+      "    end\n"
+      "    object Label1: TLabel\n"
+      "      Caption = 'x'\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  const std::string after =
+      "object MainForm: TMainForm\n"
+      "  Caption = 'Orders'\n"
+      "  object Panel1: TPanel\n"
+      "    Align = alTop\n"
+      "    object Orders: TTarnQuery\n"
+      "      SQL.Strings = (\n"
+      "        'select *'\n"
+      "        'from orders')\n"
+      "      Filter = \n"
+      "        'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa' +\n"
+      "        'bbb'\n"
+      "      Left = 8\n"
+      "      object OrdersID: TIntegerField\n"
+      "        FieldName = 'ID'\n"
+      "      end\n"
+      "    end\n"
+      "    object Label1: TLabel\n"
+      "      Caption = 'x'\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  auto with_break = [](std::string text, const std::string& line_break) {
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += line_break.size())
+      text.replace(at, 1, line_break);
+    return text;
+  };
+  FolderMode(false);
+  for (const std::string line_break : {"\n", "\r\n"}) {
+    SCOPED_TRACE(line_break == "\n" ? "LF" : "CR LF");
+    WriteTextFile(app / "Main.dfm", with_break(before, line_break));
+    ASSERT_TRUE(replacer.Run());
+    EXPECT_EQ(ReadTextFile(app / "Main.dfm"), with_break(after, line_break));
+  }
 }
 
 // A binary form is written back as binary; everything but the rebuilt object keeps its bytes.
@@ -120,10 +185,10 @@ TEST_F(FormRewriterTest, NestedObjectsTravelWithTheirQuery) {
           "  end\r\n  inherited Base: TTable\r\n    TableName = 'Y'\r\n  end\r\nend\r\n");
   FolderMode(false);
   ASSERT_TRUE(replacer.Run());
-  EXPECT_EQ(ReadTextFile(app / "Main.dfm"),
-            "object MainForm: TMainForm\r\n    object Query1: TTarnQuery\r\n    SQL.Strings = (\r\n            'select "
-            "1')\r\n" +
-                fields + "  end\r\ninherited Base: TTable\r\n    TableName = 'Y'\r\n  end\r\nend\r\n");
+  EXPECT_EQ(
+      ReadTextFile(app / "Main.dfm"),
+      "object MainForm: TMainForm\r\n  object Query1: TTarnQuery\r\n    SQL.Strings = (\r\n      'select 1')\r\n" +
+          fields + "  end\r\n  inherited Base: TTable\r\n    TableName = 'Y'\r\n  end\r\nend\r\n");
 }
 
 // A rebuilt query of a binary form made on a Cyrillic, Central European or Chinese system

@@ -132,8 +132,7 @@ TEST_F(ReplacerTest, UserPairsJoinTheShippedOnesForARun) {
   ASSERT_TRUE(replacer.Run());
   EXPECT_THAT(ReadTextFile(app / "Rx.pas"), HasSubstr("var Q: TTarnQuery; T: TTarnQuery;"));
   EXPECT_EQ(ReadTextFile(app / "Rx.dfm"),
-            "object F: TF\r\n    object Q: TTarnQuery\r\n    SQL.Strings = (\r\n            'select 1')\r\n  end\r\n"
-            "end\r\n");
+            "object F: TF\r\n  object Q: TTarnQuery\r\n    SQL.Strings = (\r\n      'select 1')\r\n  end\r\nend\r\n");
   EXPECT_EQ(replacer.Table.FindTarget("TRxQuery"), nullptr);
 
   WriteTextFile(app / "Rx.pas", "var Q: TRxQuery;");
@@ -263,10 +262,23 @@ TEST_F(ReplacerTest, FolderRunConvertsBacksUpAndLogs) {
                   "Processing file: " + root + "/Inventory.dpr", "No changes", "Processing file: " + root + "/Main.pas",
                   "9 change(s)", "Processing file: " + root + "/Reports/Helpers.pas", "No changes",
                   "Processing file: " + root + "/Reports/Reports.pas", "No changes",
-                  "Processing file: " + root + "/Data/DataMod.dfm", "4 change(s)",
-                  "Processing file: " + root + "/Main.dfm", "1 change(s)",
-                  "Replacing original files with changed versions", "Backup file: " + root + "/RBackup/RExpert.reu",
-                  "Removing temporary folder", "Replace procedure was performed sucessfully."));
+                  "Processing file: " + root + "/Data/DataMod.dfm",
+                  "Dropped property: " + root +
+                      "/Data/DataMod.dfm: InventoryData.StockDatabase (TDatabase -> TTarnSession): AliasName = 'STOCK'",
+                  "Dropped property: " + root +
+                      "/Data/DataMod.dfm: InventoryData.StockDatabase (TDatabase -> TTarnSession): SessionName = "
+                      "'Default'",
+                  "Dropped property: " + root +
+                      "/Data/DataMod.dfm: InventoryData.ItemsTable (TTable -> TTarnTable): DatabaseName = 'STOCKDB'",
+                  "Dropped property: " + root +
+                      "/Data/DataMod.dfm: InventoryData.ReorderProc (TStoredProc -> TTarnStoredProc): DatabaseName = "
+                      "'STOCKDB'",
+                  "4 change(s)", "Processing file: " + root + "/Main.dfm",
+                  "Dropped property: " + root +
+                      "/Main.dfm: MainForm.StockQuery (TQuery -> TTarnQuery): DatabaseName = 'STOCKDB'",
+                  "1 change(s)", "Replacing original files with changed versions",
+                  "Backup file: " + root + "/RBackup/RExpert.reu", "Removing temporary folder",
+                  "Replace procedure was performed sucessfully."));
   EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
 
   // A second run finds nothing to do; the restore brings the first run's files back.

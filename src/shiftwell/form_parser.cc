@@ -8,6 +8,7 @@
 #include "platform/rtl/assertion.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/text_lines.h"
+#include "shiftwell/property_rules.h"
 
 namespace shiftwell {
 namespace {
@@ -51,6 +52,12 @@ std::optional<std::string> ParamValue(std::string_view item, std::string_view pa
     return value;
   }
   return std::nullopt;
+}
+
+// Whether a "NAME=value" item of a string list value names `param`.
+bool NamesParam(std::string_view item, std::string_view param) {
+  return item.size() > param.size() + 1 && item.front() == '\'' && rtl::SameText(item.substr(1, param.size()), param) &&
+         item[param.size() + 1] == '=';
 }
 
 // The form text grammar. It also takes what Delphi and component libraries write beyond
@@ -106,6 +113,46 @@ const char* const kRules[] = {
 };
 
 bool IsDelim(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The number of blanks before offset `pos` of `text` back to the start of its line; -1
+// when something else stands before it on that line.
+int IndentBefore(std::string_view text, std::size_t pos) {
+  std::size_t start = pos;
+  while (start > 0 && IsBlank(text[start - 1])) --start;
+  if (start > 0 && !IsLineBreak(text[start - 1])) return -1;
+  return static_cast<int>(pos - start);
+}
+
+// A continuation line moved by `shift` columns: blanks added, or taken away as far as the
+// line has them.
+std::string Shifted(std::string_view line, int shift) {
+  if (shift >= 0) return std::string(static_cast<std::size_t>(shift), ' ') + std::string(line);
+  std::size_t cut = 0;
+  while (cut < line.size() && cut < static_cast<std::size_t>(-shift) && IsBlank(line[cut])) ++cut;
+  return std::string(line.substr(cut));
+}
+
+// A property's lines at `indent`: its name, separator and value as the form wrote them,
+// the continuation lines kept where they stood relative to the property; those of a new
+// property one level deeper than it.
+std::vector<std::string> PropertyLines(const TFormParser::Property& p, const std::string& indent) {
+  std::string whole = p.name + p.separator;
+  for (std::size_t i = 0; i < p.lines.size(); ++i) whole += (i == 0 ? "" : "\n") + p.lines[i];
+  const std::vector<std::string_view> lines = rtl::SplitLines(whole);
+  std::vector<std::string> result{indent + std::string(lines.front())};
+  const int shift = static_cast<int>(indent.size()) - p.source_indent;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    result.push_back(p.source_indent >= 0 ? Shifted(lines[i], shift) : indent + "  " + rtl::Trim(lines[i]));
+  }
+  return result;
+}
+
+// Appends `lines` to `text`, each behind a line break.
+void AppendLines(std::string& text, const std::vector<std::string>& lines, const std::string& line_break) {
+  for (const std::string& line : lines) text += line_break + line;
+}
 
 }  // namespace
 
@@ -169,7 +216,9 @@ bool TFormParser::ParseNonterminal(const TRule& rule) {
   } else if (nested) {
     if (++state.NestLevel == 1) {
       state.NestStart = state.Pos;
-      while (state.NestStart > 1 && Text[static_cast<std::size_t>(state.NestStart - 2)] == ' ') --state.NestStart;
+      // The nested object's text includes the blanks that indent it on its own line.
+      const int indent = IndentBefore(Text, static_cast<std::size_t>(state.Pos - 1));
+      if (indent > 0) state.NestStart -= indent;
     }
   }
   const bool result = TLL1Parser::ParseNonterminal(rule);
@@ -181,11 +230,18 @@ bool TFormParser::ParseNonterminal(const TRule& rule) {
     const bool own_level = after.NestLevel == 0;
     if (role == Role::ObjName && own_level) after.ObjName = captured;
     if (role == Role::ObjType && own_level) after.ObjType = captured;
-    if (role == Role::PropName) after.PropName = captured;
+    if (role == Role::PropName) {
+      after.PropName = captured;
+      prop_name_start_ = after.CaptureStart;
+    }
     if (role == Role::Keyword && own_level) after.Keyword = captured;
     if (role == Role::ObjPos && own_level) after.ObjPos = captured;
     if (role == Role::PropValue && !after.PropName.empty()) {
-      if (own_level) ConvertProperty(after.PropName, captured);
+      if (own_level) {
+        source_ = ReadSource(prop_name_start_, static_cast<int>(after.PropName.size()), after.CaptureStart, captured);
+        ConvertWithRules(after.PropName, captured);
+        source_ = {};
+      }
       FormState().PropName.clear();
     }
     FormState().CaptureStart = 0;
@@ -208,10 +264,47 @@ bool TFormParser::ParseNonterminal(const TRule& rule) {
   return result;
 }
 
+TFormParser::SourceProperty TFormParser::ReadSource(int name_start, int name_length, int value_start,
+                                                    const std::string& value) const {
+  const auto name_end = static_cast<std::size_t>(name_start - 1 + name_length);
+  SourceProperty source;
+  source.value = value;
+  if (name_start > 0 && value_start > name_start) {
+    source.separator = Text.substr(name_end, static_cast<std::size_t>(value_start - 1) - name_end);
+    source.indent = IndentBefore(Text, static_cast<std::size_t>(name_start - 1));
+  }
+  return source;
+}
+
+void TFormParser::AppendProperty(Property property) {
+  Properties.push_back(std::move(property));
+  ++FormState().PropCount;
+}
+
 void TFormParser::AddProperty(const std::string& name, const std::string& value) {
   const std::vector<std::string_view> lines = rtl::SplitLines(value);
-  Properties.push_back({name, {lines.begin(), lines.end()}});
-  ++FormState().PropCount;
+  Property property{name, {lines.begin(), lines.end()}};
+  if (value == source_.value && !source_.separator.empty()) {
+    property.separator = source_.separator;
+    property.source_indent = source_.indent;
+  }
+  AppendProperty(std::move(property));
+}
+
+void TFormParser::DropProperty(const std::string& name, const std::string& value) {
+  const std::vector<std::string_view> lines = rtl::SplitLines(value);
+  Property property{name, {lines.begin(), lines.end()}};
+  property.dropped = true;
+  AppendProperty(std::move(property));
+}
+
+// A rule of the user's decides first: a rename keeps the value as it stands, a drop on
+// purpose leaves no trace.
+void TFormParser::ConvertWithRules(const std::string& name, const std::string& value) {
+  const TPropertyRule* rule = Rules ? Rules->Find(FormState().ObjType, name) : nullptr;
+  if (!rule) return ConvertProperty(name, value);
+  if (rule->new_name.empty()) return;
+  AddProperty(rule->new_name + name.substr(name.find('.') == std::string::npos ? name.size() : name.find('.')), value);
 }
 
 std::string TFormParser::DatabaseRef(const std::string& value) const {
@@ -225,7 +318,8 @@ void TFormParser::ConvertProperty(const std::string& name, const std::string& va
   if (name == "DatabaseName") {
     if (type == "TDatabase") return;
     const std::string ref = DatabaseRef(value);
-    if (!ref.empty()) AddProperty("Connection", ref);
+    if (ref.empty()) return DropProperty(name, value);
+    AddProperty("Connection", ref);
     return;
   }
   if (name == "Params.Strings" && type == "TDatabase") {
@@ -240,11 +334,20 @@ void TFormParser::ConvertProperty(const std::string& name, const std::string& va
         }
       }
     }
+    std::string others;  // the parameters no property takes
+    for (const std::string& item : items) {
+      const bool converted = std::any_of(std::begin(conversions), std::end(conversions),
+                                         [&](const auto& conversion) { return NamesParam(item, conversion.first); });
+      if (!converted) others += (others.empty() ? "" : " ") + item;
+    }
+    if (!others.empty()) DropProperty(name, "(" + others + ")");
     return;
   }
   const rtl::TClassInfo* target = rtl::GetClass(NewClassName);
   const std::string head = name.substr(0, name.find('.'));
-  if (target && !target->HasPublishedProperty(head) && name != "Left" && name != "Top") return;
+  if (target && !target->HasPublishedProperty(head) && name != "Left" && name != "Top") {
+    return DropProperty(name, value);
+  }
   AddProperty(name, value);
 }
 
@@ -252,7 +355,8 @@ void TTarnFormParser::ConvertProperty(const std::string& name, const std::string
   if (name != "DatabaseName") return TFormParser::ConvertProperty(name, value);
   if (FormState().ObjType == "TDatabase") return;
   const std::string ref = DatabaseRef(value);
-  if (!ref.empty()) AddProperty("Session", ref);
+  if (ref.empty()) return DropProperty(name, value);
+  AddProperty("Session", ref);
 }
 
 void TFormParser::ResetObject() {
@@ -267,19 +371,21 @@ void TFormParser::ResetObject() {
   NestedObjects.clear();
 }
 
-std::string TFormParser::GetObjectText(int level) const {
+std::string TFormParser::GetObjectText(const TObjectLayout& layout) const {
   const TFormParseState& s = FormState();
   if (s.Keyword.empty() || s.ObjName.empty()) return "";
-  const std::string ind(2 * static_cast<std::size_t>(std::max(level, 0)), ' ');
-  std::string text = ind + s.Keyword + " " + s.ObjName + ": " + (NewClassName.empty() ? s.ObjType : NewClassName) +
-                     (s.ObjPos.empty() ? "" : " [" + s.ObjPos + "]") + "\r\n";
+  const std::string& br = layout.line_break;
+  const std::string inner = layout.indent + "  ";
+  std::string text = s.Keyword + " " + s.ObjName + ": " + (NewClassName.empty() ? s.ObjType : NewClassName) +
+                     (s.ObjPos.empty() ? "" : " [" + s.ObjPos + "]");
   for (const Property& p : Properties) {
-    text += ind + "  " + p.name + " = ";
-    for (std::size_t i = 0; i < p.lines.size(); ++i) text += (i == 0 ? "" : "\r\n" + ind + "    ") + p.lines[i];
-    text += "\r\n";
+    if (!p.dropped) AppendLines(text, PropertyLines(p, inner), br);
   }
-  for (const std::string& nested : NestedObjects) text += nested + "\r\n";
-  return text + ind + "end\r\n";
+  for (const std::string& nested : NestedObjects) {
+    const bool own_line = !nested.empty() && IsBlank(nested.front());
+    text += br + (own_line ? nested : inner + nested);
+  }
+  return text + br + layout.indent + "end";
 }
 
 }  // namespace shiftwell

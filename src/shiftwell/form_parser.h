@@ -11,6 +11,14 @@
 namespace shiftwell {
 
 class TFormParser;
+class TPropertyRules;
+
+// Where a rebuilt object stands in its form: the blanks in front of its header line and
+// the form's own line break.
+struct TObjectLayout {
+  std::string indent;
+  std::string line_break = "\r\n";
+};
 
 // The parts of the object being rebuilt that a parse has captured so far.
 class TFormParseState : public TParseState {
@@ -41,9 +49,13 @@ class TFormParser : public TLL1Parser {
  public:
   TFormParser();
 
+  // A property of the object being rebuilt, as it is carried over, or dropped.
   struct Property {
     std::string name;
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;  // the value's lines
+    std::string separator = " = ";   // between the name and the value, as the form wrote it
+    int source_indent = -1;          // the blanks before the property in the form; -1 for a new property
+    bool dropped = false;            // not carried over, and not on purpose: the run reports it
   };
 
   std::vector<std::string> NestedObjects;
@@ -51,10 +63,18 @@ class TFormParser : public TLL1Parser {
   // Finds the component that a dataset's database name refers to (Form1.Database1).
   std::function<void(const std::string& prop_name, const std::string& value, std::string& ref)> OnDatabaseRef;
   std::vector<Property> Properties;
+  // The user's rules for properties of BDE classes (not owned; may be null).
+  const TPropertyRules* Rules = nullptr;
 
-  // The rebuilt text of the object recognised last, indented for `level`; empty when
-  // nothing was recognised.
-  virtual std::string GetObjectText(int level) const;
+  // The rebuilt text of the object recognised last, in the designer's layout: the header
+  // (without `layout.indent`, which stands before it in the form), the properties one
+  // level deeper with their continuation lines where they stood relative to them, the
+  // nested objects as they stood, and `end` at the header's indentation, the lines
+  // joined by the form's line break and no break after `end`. Empty when nothing was
+  // recognised.
+  virtual std::string GetObjectText(const TObjectLayout& layout) const;
+  // The class the object was written with, once recognised.
+  const std::string& ObjectType() const { return FormState().ObjType; }
 
   TFormParseState& FormState() const { return static_cast<TFormParseState&>(*State); }
 
@@ -77,9 +97,27 @@ class TFormParser : public TLL1Parser {
   }
   // Carries a property of the object over, converted or dropped.
   virtual void ConvertProperty(const std::string& name, const std::string& value);
+  // Adds a property to the rebuilt object; a value carried over as it stands keeps its
+  // layout.
   void AddProperty(const std::string& name, const std::string& value);
+  // Records a property that is not carried over, for the report of the run.
+  void DropProperty(const std::string& name, const std::string& value);
   std::string DatabaseRef(const std::string& value) const;
   void ResetObject();
+
+ private:
+  // The property being converted, as the form wrote it.
+  struct SourceProperty {
+    std::string value;
+    std::string separator;
+    int indent = -1;
+  };
+  void ConvertWithRules(const std::string& name, const std::string& value);
+  SourceProperty ReadSource(int name_start, int name_length, int value_start, const std::string& value) const;
+  void AppendProperty(Property property);
+
+  SourceProperty source_;
+  int prop_name_start_ = 0;  // where the name of the property being recognised begins
 };
 
 // The variant for Tarnkit: a dataset's database name becomes its Session.

@@ -61,11 +61,84 @@ void WriteFormFile(const std::string& out, const rtl::TFormFile& form, const std
   rtl::WriteNewFile(out, rtl::BinaryFormFileOfData(PatchBinary(form, edits, code_page), name));
 }
 
+// The line break of the form's first line; CR LF for a form of one line.
+std::string LineBreakOf(std::string_view text) {
+  const std::size_t at = text.find_first_of("\r\n");
+  if (at == std::string_view::npos) return "\r\n";
+  if (text[at] == '\n') return "\n";
+  return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
+}
+
+// The blanks before the header at `obj_start` on its line; when something else stands
+// there, the blanks of its nesting level.
+std::string HeaderIndent(std::string_view text, std::size_t obj_start, int depth) {
+  std::size_t start = obj_start;
+  while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t')) --start;
+  if (start == 0 || text[start - 1] == '\n' || text[start - 1] == '\r') {
+    return std::string(text.substr(start, obj_start - start));
+  }
+  return std::string(2 * static_cast<std::size_t>(std::max(depth, 0)), ' ');
+}
+
+// The offset right after the "end" of an object whose recognised text ends at `pos`,
+// before the blanks and line breaks that follow it.
+std::size_t EndOfObject(std::string_view text, std::size_t pos) {
+  while (pos > 0 && (text[pos - 1] == ' ' || text[pos - 1] == '\t' || text[pos - 1] == '\n' || text[pos - 1] == '\r'))
+    --pos;
+  return pos;
+}
+
+// The names of the objects that enclose the token being read, form first.
+class ObjectPath {
+ public:
+  // An object header begins at nesting level `depth`; its name comes next.
+  void Begin(int depth) { depth_ = depth, expect_name_ = true; }
+  // Takes the identifier read after a header's keyword as the object's name.
+  void Identifier(const std::string& name) {
+    if (!expect_name_) return;
+    expect_name_ = false;
+    names_.resize(static_cast<std::size_t>(std::max(depth_, 0)));
+    names_.push_back(name);
+  }
+  // The path of the object whose header was read last: Form1.Panel1.Query1.
+  std::string Text() const {
+    std::string path;
+    for (const std::string& name : names_) path += (path.empty() ? "" : ".") + name;
+    return path;
+  }
+
+ private:
+  std::vector<std::string> names_;
+  int depth_ = 0;
+  bool expect_name_ = false;
+};
+
+// A value on one line, blanks and line breaks folded, cut at 60 characters.
+std::string ShortValue(std::string_view value) {
+  std::string text;
+  for (const char c : value) {
+    const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    if (!blank) {
+      text += c;
+    } else if (!text.empty() && text.back() != ' ') {
+      text += ' ';
+    }
+  }
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  constexpr std::size_t kMax = 60;
+  return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
+}
+
 std::string CannotReadForm(const std::string& file, const rtl::EFormError& e) {
   return "Cannot read form file '" + file + "': " + e.what();
 }
 
 }  // namespace
+
+std::string DescribeDroppedProperty(const TDroppedProperty& d) {
+  return "Dropped property: " + d.file + ": " + d.object_path + " (" + d.old_class + " -> " + d.new_class +
+         "): " + d.property + " = " + ShortValue(d.value);
+}
 
 TFormRewriter::TFormRewriter(TLogWriter& log, std::unique_ptr<TFormParser> parser)
     : FormParser(std::move(parser)), log_(log) {
@@ -114,7 +187,19 @@ void TFormRewriter::ScanDatabaseAliases(const std::string& file_name) {
   }
 }
 
+void TFormRewriter::ReportDropped(const std::string& file, const std::string& object_path) {
+  for (const TFormParser::Property& p : FormParser->Properties) {
+    if (!p.dropped) continue;
+    std::string value;
+    for (const std::string& line : p.lines) value += (value.empty() ? "" : "\n") + line;
+    Dropped.push_back({file, object_path, FormParser->ObjectType(), FormParser->NewClassName, p.name, value});
+    log_.WriteLine(DescribeDroppedProperty(Dropped.back()));
+  }
+}
+
 // Rebuilds the form's listed objects; writes `out` and returns true when any was rebuilt.
+// A rebuilt object replaces the lines of the original from its header to its "end": the
+// blanks before the header and whatever follows the "end" stay as they were.
 bool TFormRewriter::RewriteForm(const std::string& file, const std::string& bytes, const std::string& out) {
   rtl::TFormFile form;
   try {
@@ -124,9 +209,11 @@ bool TFormRewriter::RewriteForm(const std::string& file, const std::string& byte
     log_.WriteLine("Skipped unreadable form: " + file + " (" + e.what() + ")");
     return false;
   }
+  const std::string line_break = LineBreakOf(form.Text);
   TPasParser parser(std::move(form.Text));
   std::string output;
   std::vector<ObjectEdit> edits;
+  ObjectPath path;
   int depth = -1;
   int changes = 0;
   bool expect_name = false, expect_class = false;
@@ -134,6 +221,7 @@ bool TFormRewriter::RewriteForm(const std::string& file, const std::string& byte
   std::string lexem;
   for (int code; (code = parser.GetNext(lexem)) != 0;) {
     if (code == strand::lex::Identifier) {
+      path.Identifier(lexem);
       if (expect_name) {
         expect_name = false, expect_class = true;
       } else if (expect_class) {
@@ -144,12 +232,14 @@ bool TFormRewriter::RewriteForm(const std::string& file, const std::string& byte
           int pos = static_cast<int>(obj_start) + 1;
           if (FormParser->Parse(parser.Text(), "<object>", pos)) {
             ++changes;
-            const std::string matched = parser.Text().substr(obj_start, static_cast<std::size_t>(pos - 1) - obj_start);
-            lexem = FormParser->GetObjectText(depth);
+            const std::string& text = parser.Text();
+            const std::size_t end = EndOfObject(text, static_cast<std::size_t>(pos - 1));
+            objects_seen = object_index + CountObjects(text.substr(obj_start, end - obj_start));
+            lexem = FormParser->GetObjectText({HeaderIndent(text, obj_start, depth), line_break});
             edits.push_back({object_index, true, lexem});
-            objects_seen = object_index + CountObjects(matched);
+            ReportDropped(file, path.Text());
             output.resize(out_pos);
-            parser.SkipTo(static_cast<std::size_t>(pos - 1));
+            parser.SkipTo(end);
             --depth;
           } else {
             edits.push_back({object_index, false, lexem});  // the new class, everything else as it was
@@ -162,13 +252,14 @@ bool TFormRewriter::RewriteForm(const std::string& file, const std::string& byte
       --depth;
     } else if (code == pas::Inherited || code == pas::Inline || code == pas::Item) {
       ++depth;
-      if (code != pas::Item) object_index = objects_seen++;
+      if (code != pas::Item) object_index = objects_seen++, path.Begin(depth);
     } else if (code == pas::Object) {
       ++depth;
       expect_name = true;
       obj_start = parser.PrevPos();
       out_pos = output.size();
       object_index = objects_seen++;
+      path.Begin(depth);
     }
     output += lexem;
   }
