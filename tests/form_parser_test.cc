@@ -171,6 +171,23 @@ TEST_F(FormParserTest, DeepNestingFallsBackInsteadOfOverflowing) {
   EXPECT_EQ(Rebuild(text, "TTarnQuery"), "(no match)");
 }
 
+// The parameters of queries and stored procedures, with their data types and kinds, stay
+// as they were streamed.
+TEST_F(FormParserTest, ParameterDataSurvivesTheRebuild) {
+  tarnkit::RegisterComponentClass("TTarnStoredProc");
+  const std::string params =
+      "  ParamData = <\r\n"
+      "    item\r\n"
+      "      DataType = ftInteger\r\n"
+      "      Name = 'RESULT'\r\n"
+      "      ParamType = ptResult\r\n"
+      "    end>\r\n";
+  for (const auto& [source, target] : {std::pair{"TQuery", "TTarnQuery"}, {"TStoredProc", "TTarnStoredProc"}}) {
+    const std::string rebuilt = Rebuild(std::string("object P: ") + source + "\r\n" + params + "end\r\n", target, 0);
+    EXPECT_EQ(rebuilt, std::string("object P: ") + target + "\r\n" + params + "end\r\n");
+  }
+}
+
 // Values that Delphi and component libraries write: number suffixes, the child position
 // of an inherited form's object (kept in the rebuilt header), names with a leading dot.
 TEST_F(FormParserTest, ValuesDelphiWritesAreRecognised) {

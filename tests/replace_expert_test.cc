@@ -79,6 +79,7 @@ TEST_F(ExpertTest, ProjectReplaceSavesShowsFormsRunsAndReloads) {
   EXPECT_THAT(prompter.shown,
               ElementsAre(kReplaceWarning, "BDE Migration Wizard info: Replace procedure was performed sucessfully."));
   EXPECT_THAT(ide.ShownEditors(), ElementsAre((app / "Main.dfm").string(), (app / "Data/DataMod.dfm").string()));
+  EXPECT_THAT(ide.Messages(), testing::Contains("2 properties dropped; each is named in the log"));
   EXPECT_THAT(ide.ReloadedFiles(), ElementsAre((app / "Main.pas").string(), (app / "Data/DataMod.pas").string()));
   EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
 }

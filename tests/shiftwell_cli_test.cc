@@ -45,7 +45,8 @@ TEST_F(ShiftwellCliTest, FolderReplaceAndRestore) {
   args.subdirs = true;
   ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
   EXPECT_EQ(out.str(), "Replace procedure was performed sucessfully.\nLog: " + (app / "Wiz_Log.txt").string() +
-                           "\nUndo file: " + (app / "RBackup/RExpert.reu").string() + "\n");
+                           "\nUndo file: " + (app / "RBackup/RExpert.reu").string() +
+                           "\n5 properties dropped; each is named in the log\n");
   EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
   EXPECT_THAT(ReadTextFile(app / "Data/DataMod.pas"), HasSubstr("TTarnSession"));
   ASSERT_EQ(Restore((app / "RBackup/RExpert.reu").string()), cli::kShiftwellOk);
@@ -80,6 +81,8 @@ TEST_F(ShiftwellCliTest, ProjectReplaceOfChosenUnitsWithARelativeBackupFolder) {
   EXPECT_THAT(ReadTextFile(app / "Data/DataMod.pas"), HasSubstr("TDatabase"));  // not chosen
   EXPECT_TRUE(std::filesystem::exists(app / "Saved/Main.~pas"));
   EXPECT_FALSE(std::filesystem::exists(app / "Wiz_Log.txt"));
+  // The query's database is on a form outside the run.
+  EXPECT_THAT(out.str(), testing::EndsWith("\n1 property dropped; --dry-run on the unconverted project names each\n"));
 }
 
 TEST_F(ShiftwellCliTest, WholeProjectWithoutBackups) {

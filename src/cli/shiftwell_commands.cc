@@ -161,14 +161,24 @@ bool CheckPairsFile(const TReplaceOptions& options, const TComponentReplacer& re
   }
 }
 
+// The number of properties the rebuilt objects dropped, and where each is named.
+void ReportDroppedProperties(const TReplaceOptions& options, const TComponentReplacer& replacer, std::ostream& out) {
+  const std::size_t count = replacer.Forms.Dropped.size();
+  if (count == 0) return;
+  out << shiftwell::DroppedCountText(count)
+      << (options.WriteLog ? "; each is named in the log\n" : "; --dry-run on the unconverted project names each\n");
+}
+
 int ReplaceOutcome(shiftwell::TRunOutcome outcome, const TReplaceOptions& options, const TComponentReplacer& replacer,
                    std::ostream& out) {
   switch (outcome) {
     case shiftwell::TRunOutcome::Succeeded:
       if (options.WriteLog) out << "Log: " << replacer.LogFileName() << "\n";
       if (options.MakeBackup) out << "Undo file: " << shiftwell::TBackupStore::UndoFilePath(options.BackupDir) << "\n";
+      ReportDroppedProperties(options, replacer, out);
       return kShiftwellOk;
     case shiftwell::TRunOutcome::Failed:
+      ReportDroppedProperties(options, replacer, out);
       return kShiftwellFailed;
     case shiftwell::TRunOutcome::Declined:
     case shiftwell::TRunOutcome::NotSaved:

@@ -68,6 +68,8 @@ bool TIDEUtils::OpenProject(const std::string& file_name) { return GetActionServ
 bool TIDEUtils::OpenFile(const std::string& file_name) { return GetActionServices().OpenFile(file_name); }
 bool TIDEUtils::ReloadFile(const std::string& file_name) { return GetActionServices().ReloadFile(file_name); }
 
+void TIDEUtils::AddMessage(const std::string& text) { Services().MessageServices().AddTitleMessage(text); }
+
 void TIDEUtils::InstallMenuItem(const tarnkit::TMenuDescriptor& menu, const std::string& caption,
                                 const std::string& name, std::function<void()> on_click) {
   ota::TMenuItem& main_menu = NTAServices().GetMainMenu();

@@ -32,6 +32,8 @@ class TIDEUtils {
   static bool OpenProject(const std::string& file_name);
   static bool OpenFile(const std::string& file_name);
   static bool ReloadFile(const std::string& file_name);
+  // Adds a line to the IDE's message view.
+  static void AddMessage(const std::string& text);
 
   // Puts an item under the maker's top-level menu, creating or re-captioning that menu.
   static void InstallMenuItem(const tarnkit::TMenuDescriptor& menu, const std::string& caption, const std::string& name,

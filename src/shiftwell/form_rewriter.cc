@@ -140,6 +140,10 @@ std::string DescribeDroppedProperty(const TDroppedProperty& d) {
          "): " + d.property + " = " + ShortValue(d.value);
 }
 
+std::string DroppedCountText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " property dropped" : " properties dropped");
+}
+
 TFormRewriter::TFormRewriter(TLogWriter& log, std::unique_ptr<TFormParser> parser)
     : FormParser(std::move(parser)), log_(log) {
   FormParser->OnDatabaseRef = [this](const std::string& prop, const std::string& value, std::string& ref) {

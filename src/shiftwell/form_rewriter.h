@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct TDroppedProperty {
 
 // The report line of a dropped property, its value shortened to one line.
 std::string DescribeDroppedProperty(const TDroppedProperty& dropped);
+// "12 properties dropped", "1 property dropped".
+std::string DroppedCountText(std::size_t count);
 
 // Form files in a replace run: every object of a listed class is rebuilt as its target
 // class; the rest of the file keeps its text, or in a binary form its original bytes.

@@ -98,7 +98,9 @@ TRunOutcome TCompReplaceExpert::RunReplace(TComponentReplacer& replacer) {
     }
     ShowProjectFormEditors();
   }
-  if (!replacer.Run()) {
+  const bool replaced = replacer.Run();
+  ReportDroppedProperties(replacer);
+  if (!replaced) {
     prompter_.ShowError(Caption(), LoadMessage(kMsgReplaceFailed));
     return TRunOutcome::Failed;
   }
@@ -146,6 +148,15 @@ void TCompReplaceExpert::ShowProjectFormEditors() {
       }
     }
   }
+}
+
+// The count of dropped properties in the IDE's message view, with where each is named.
+void TCompReplaceExpert::ReportDroppedProperties(const TComponentReplacer& replacer) {
+  const std::size_t count = replacer.Forms.Dropped.size();
+  if (count == 0) return;
+  ide::TIDEUtils::AddMessage(DroppedCountText(count) + (replacer.Options->WriteLog
+                                                            ? "; each is named in the log"
+                                                            : "; Preview... on the wizard's last page names each"));
 }
 
 void TCompReplaceExpert::ReloadProjectUnits() {

@@ -74,6 +74,7 @@ class TCompReplaceExpert final : public ota::TNotifierObject {
 
  private:
   void ReloadProjectUnits();
+  void ReportDroppedProperties(const TComponentReplacer& replacer);
   std::string Caption() const;  // of every message box: "BDE Migration Wizard"
   std::string MenuTextPlain() const;
   std::unique_ptr<rtl::TRegIniFile> OpenSettings() const;

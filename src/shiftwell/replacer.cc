@@ -136,6 +136,7 @@ bool TComponentReplacer::Run() {
     for (TClassPair& pair : pairs) run_table_->AddClassPair(std::move(pair.source), std::move(pair.target));
   }
   Backups.Clear();
+  Forms.Dropped.clear();
   ChangedFiles = 0;
   Forms.Table = &RunTable();
   Forms.CodePage = &CodePage();

@@ -100,6 +100,14 @@ class INTAServices {
   virtual std::vector<std::string> PalettePageNames() const = 0;
 };
 
+// The IDE's message view, where add-ins report what a run did.
+class IOTAMessageServices {
+ public:
+  virtual ~IOTAMessageServices() = default;
+  // Adds a line of its own to the message view.
+  virtual void AddTitleMessage(const std::string& text) = 0;
+};
+
 // The IDE's services object; nullptr outside an IDE.
 class IBorlandIDEServices {
  public:
@@ -108,6 +116,7 @@ class IBorlandIDEServices {
   virtual IOTAModuleServices& ModuleServices() = 0;
   virtual IOTAActionServices& ActionServices() = 0;
   virtual INTAServices& NTAServices() = 0;
+  virtual IOTAMessageServices& MessageServices() = 0;
   // The application object's part: its handler of an exception that reached it (it
   // shows the message), and its message boxes.
   virtual void HandleException(const std::string& message) = 0;

@@ -281,6 +281,11 @@ void TSimulatedIDE::HandleException(const std::string& message) {
   Changed();
 }
 
+void TSimulatedIDE::AddTitleMessage(const std::string& text) {
+  messages_.push_back(text);
+  Changed();
+}
+
 void TSimulatedIDE::SetApplication(rtl::Prompter* prompter) {
   application_ = prompter ? prompter : message_list_.get();
 }

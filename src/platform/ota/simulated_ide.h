@@ -23,7 +23,8 @@ std::vector<std::string> ReadProjectModules(const std::string& dpr_file, const r
 class TSimulatedIDE final : public IBorlandIDEServices,
                             public IOTAModuleServices,
                             public IOTAActionServices,
-                            public INTAServices {
+                            public INTAServices,
+                            public IOTAMessageServices {
  public:
   TSimulatedIDE();
   ~TSimulatedIDE() override;
@@ -31,6 +32,7 @@ class TSimulatedIDE final : public IBorlandIDEServices,
   IOTAModuleServices& ModuleServices() override { return *this; }
   IOTAActionServices& ActionServices() override { return *this; }
   INTAServices& NTAServices() override { return *this; }
+  IOTAMessageServices& MessageServices() override { return *this; }
 
   int GetModuleCount() const override;
   IOTAModule* GetModule(int index) override;
@@ -40,6 +42,7 @@ class TSimulatedIDE final : public IBorlandIDEServices,
   bool ReloadFile(const std::string& file_name) override;
 
   void HandleException(const std::string& message) override;
+  void AddTitleMessage(const std::string& text) override;
   rtl::Prompter& Application() override { return *application_; }
 
   TMenuItem& GetMainMenu() override { return main_menu_; }
@@ -57,7 +60,8 @@ class TSimulatedIDE final : public IBorlandIDEServices,
   // question is answered No; a host puts its own in (not owned; nullptr restores the list).
   void SetApplication(rtl::Prompter* prompter);
   // What reached the application's exception handler and its message boxes so far, as
-  // "caption: text" lines (exceptions as "Exception: message").
+  // "caption: text" lines (exceptions as "Exception: message"), and the add-ins' lines
+  // of the message view as they are.
   const std::vector<std::string>& Messages() const { return messages_; }
   // Told after anything the IDE shows has changed: the project, the open files, the menu.
   std::function<void()> OnChange;

@@ -84,11 +84,12 @@ Names Published(const std::string& name) {
     return names;
   }
   Names names = DataSetProperties();
+  // The datasets with parameters stream them as ParamData, each with its type and kind.
   if (name == "TTarnQuery")
-    Append(names, {"Params", "ParamCheck", "SQL", "SQLDelete", "SQLInsert", "SQLLock", "SQLRefresh", "SQLUpdate",
-                   "ReturnParams"});
+    Append(names, {"Params", "ParamData", "ParamCheck", "SQL", "SQLDelete", "SQLInsert", "SQLLock", "SQLRefresh",
+                   "SQLUpdate", "ReturnParams"});
   if (name == "TTarnTable") Append(names, {"TableName", "OrderFields", "FilterSQL"});
-  if (name == "TTarnStoredProc") Append(names, {"Params", "StoredProcName", "Overload", "SQL"});
+  if (name == "TTarnStoredProc") Append(names, {"Params", "ParamData", "StoredProcName", "Overload", "SQL"});
   if (name == "TTarnNestedTable") Append(names, {"DataSetField", "TableName"});
   if (name == "TTarnUpdateSQL") {
     names = kComponent;
