@@ -162,6 +162,7 @@ class ScriptedWizardForm final : public shiftwell::TWizardForm {
     std::string undo_file;
     bool raise = false;
     std::vector<std::string> log;
+    std::function<void(const PreviewFunction& preview)> on_show;  // what the user does in the dialog
   };
   explicit ScriptedWizardForm(Script& script) : script_(script) {}
   ~ScriptedWizardForm() override { script_.log.push_back("freed"); }
@@ -179,13 +180,16 @@ class ScriptedWizardForm final : public shiftwell::TWizardForm {
   }
   int ShowModal() override {
     if (script_.raise) throw std::runtime_error("the dialog failed");
+    if (script_.on_show) script_.on_show(preview_);
     return script_.result;
   }
+  void SetPreview(PreviewFunction preview) override { preview_ = std::move(preview); }
   int Mode() const override { return script_.mode; }
   std::string UndoFile() const override { return script_.undo_file; }
 
  private:
   Script& script_;
+  PreviewFunction preview_;
 };
 
 }  // namespace
@@ -222,6 +226,27 @@ TEST_F(ExpertTest, ExecuteWizardRunsWhatTheDialogChose) {
   script.raise = true;
   EXPECT_THROW(expert.ExecuteWizard(), std::runtime_error);
   EXPECT_EQ(script.log.back(), "freed");
+}
+
+// The dialog's preview is a dry run with the options as the pages stand: it changes no
+// file and leaves the shared options as they were.
+TEST_F(ExpertTest, PreviewOfTheDialogChangesNothing) {
+  ScriptedWizardForm::Script script;
+  script.result = 0;  // the user cancels after looking
+  std::string preview;
+  script.on_show = [&](const shiftwell::TWizardForm::PreviewFunction& run) {
+    shiftwell::TReplaceOptions chosen = options;
+    chosen.Dest = 1, chosen.Directory = app.path().string(), chosen.IncludeSubDirs = true;
+    preview = run(chosen);
+  };
+  expert.WizardFormClass = [&script] { return std::make_unique<ScriptedWizardForm>(script); };
+  const auto before = testing_support::SnapshotTree(app.path());
+  expert.ExecuteWizard();
+  EXPECT_THAT(preview, HasSubstr("diff --git a/Main.pas b/Main.pas\n"));
+  EXPECT_THAT(preview, HasSubstr("5 properties dropped\n"));
+  EXPECT_EQ(testing_support::SnapshotTree(app.path()), before);
+  EXPECT_EQ(replacer.Options, &options);
+  EXPECT_EQ(options.Dest, 0);
 }
 
 // An exception of the run passes through the expert to the IDE, which shows it.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "cli/shiftwell_commands.h"
@@ -69,6 +70,49 @@ TEST_F(ShiftwellCliTest, ReplaceAndRestoreLeaveNothingOfTheirOwn) {
   std::filesystem::remove_all(app / "RBackup");
   std::filesystem::remove(app / "Wiz_Log.txt");
   EXPECT_EQ(testing_support::SnapshotTree(app.path()), before);
+}
+
+// A dry run changes nothing and prints a patch that git applies to a copy of the project,
+// giving the text files of a real run; a binary form shows as its text in comment lines,
+// outside the patch; the dropped properties follow.
+TEST_F(ShiftwellCliTest, DryRunPrintsAPatchAndChangesNothing) {
+  std::filesystem::copy(app / "Data", app / "Data Copy",
+                        std::filesystem::copy_options::recursive);  // a blank in a path
+  testing_support::WriteTextFile(app / "Main.dfm", rtl::BinaryFormFile(ReadTextFile(app / "Main.dfm"), "TMAINFORM"));
+  TempDir copy, real;
+  std::filesystem::copy(app.path(), copy.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(app.path(), real.path(), std::filesystem::copy_options::recursive);
+  const testing_support::TreeSnapshot before = testing_support::SnapshotTree(app.path());
+  args.folder = app.path().string();
+  args.subdirs = true;
+  args.dry_run = true;
+  ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
+  EXPECT_EQ(testing_support::SnapshotTree(app.path()), before);
+  EXPECT_EQ(err.str(), "6 files would change; no file was changed (dry run)\n");
+  const std::string patch = out.str();
+  EXPECT_THAT(patch, HasSubstr("diff --git a/Data Copy/DataMod.dfm b/Data Copy/DataMod.dfm\n"));
+  EXPECT_THAT(patch, HasSubstr("# Main.dfm is a binary form: its changes as the designer's text, not part of the "
+                               "patch\n# --- a/Main.dfm\n# +++ b/Main.dfm\n# @@"));
+  EXPECT_THAT(patch, HasSubstr("\n# -  object StockQuery: TQuery\r\n# -    DatabaseName = 'STOCKDB'\r\n"
+                               "# +  object StockQuery: TTarnQuery\r\n"));
+  EXPECT_THAT(patch, testing::EndsWith("\nDropped property: " + (app / "Main.dfm").string() +
+                                       ": MainForm.StockQuery (TQuery -> TTarnQuery): DatabaseName = 'STOCKDB'\n"
+                                       "9 properties dropped\n"));
+
+  testing_support::WriteTextFile(copy / "change.patch", patch);
+  const std::string apply = "cd '" + copy.path().string() + "' && GIT_CEILING_DIRECTORIES='" + copy.path().string() +
+                            "' git apply --whitespace=nowarn change.patch";
+  ASSERT_EQ(std::system(apply.c_str()), 0);
+  std::filesystem::remove(copy / "change.patch");
+  args.folder = real.path().string();
+  args.dry_run = false;
+  args.no_backup = args.no_log = true;
+  ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
+  testing_support::TreeSnapshot applied = testing_support::SnapshotTree(copy.path());
+  testing_support::TreeSnapshot converted = testing_support::SnapshotTree(real.path());
+  EXPECT_EQ(applied.at("Main.dfm"), before.at("Main.dfm"));  // the binary form is not patched
+  applied.erase("Main.dfm"), converted.erase("Main.dfm");
+  EXPECT_EQ(applied, converted);
 }
 
 TEST_F(ShiftwellCliTest, ProjectReplaceOfChosenUnitsWithARelativeBackupFolder) {

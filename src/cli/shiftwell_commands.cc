@@ -169,6 +169,16 @@ void ReportDroppedProperties(const TReplaceOptions& options, const TComponentRep
       << (options.WriteLog ? "; each is named in the log\n" : "; --dry-run on the unconverted project names each\n");
 }
 
+// A dry run: the patch and the dropped-property report on standard output, what it
+// came to on standard error.
+int PreviewReplace(const TReplaceOptions& options, TComponentReplacer& replacer, std::ostream& out, std::ostream& err) {
+  const std::string preview = replacer.PreviewRun(options);
+  out << preview << std::flush;
+  const int files = replacer.ChangedFiles;
+  err << (files == 1 ? "1 file" : std::to_string(files) + " files") << " would change; no file was changed (dry run)\n";
+  return kShiftwellOk;
+}
+
 int ReplaceOutcome(shiftwell::TRunOutcome outcome, const TReplaceOptions& options, const TComponentReplacer& replacer,
                    std::ostream& out) {
   switch (outcome) {
@@ -199,6 +209,7 @@ int RunReplace(const ReplaceArgs& args, std::ostream& out, std::ostream& err) {
     std::string base;
     if (const int status = Configure(args, ide, options, base, err); status != kShiftwellOk) return status;
     if (!CheckPairsFile(options, replacer, err)) return kShiftwellBadArguments;
+    if (args.dry_run) return PreviewReplace(options, replacer, out, err);
     shiftwell::TCompReplaceExpert expert(&replacer, prompter, {});
     return ReplaceOutcome(expert.RunReplace(replacer), options, replacer, out);
   } catch (const os::EFolderLocked& e) {

@@ -24,8 +24,9 @@ struct ReplaceArgs {
   bool view_log = false;
   bool skip_unreadable_forms = false;
   bool skip_missing_units = false;
-  int codepage = 1252;  // of the project's text
-  std::string pairs;    // a file of further class pairs
+  int codepage = 1252;   // of the project's text
+  std::string pairs;     // a file of further class pairs
+  bool dry_run = false;  // print what would change, change nothing
 };
 
 struct ConvertArgs {

@@ -81,6 +81,11 @@ int main(int argc, char** argv) {
                    "for subclasses of the BDE datasets from other libraries; each TARGET is one of the Tarnkit "
                    "classes of the shipped pairs")
       ->option_text("FILE");
+  replace->add_flag("--dry-run", replace_args.dry_run,
+                    "Convert in a temporary folder only and print a unified diff of every file that would change "
+                    "(paths relative to the folder or the project's folder, for git apply; a binary form as its "
+                    "text, in lines beginning with '#'), then the properties that would be dropped. Changes no "
+                    "file: no backup, undo file or log");
   AddCodePage(*replace, replace_args.codepage,
               "it decodes the file names the project and its {$R} directives give, and the strings of binary forms");
   replace->footer(kExitCodes);

@@ -57,6 +57,7 @@ void TCompReplaceExpert::ExecuteWizard() {
   const std::unique_ptr<TWizardForm> form = WizardFormClass();
   TReplaceOptions& options = *DefaultReplacer().Options;
   form->SetOptions(&options);
+  form->SetPreview([this](const TReplaceOptions& chosen) { return DefaultReplacer().PreviewRun(chosen); });
   const std::string name = options.Name, target = MenuTextPlain();
   form->SetTexts(rtl::Format(LoadMessage(kMsgWelcome), {name}),
                  rtl::Format(LoadMessage(kMsgExplanation), {name, target, name, target}),

@@ -35,6 +35,9 @@ class TReplaceOptions {
   // Log a unit of the project whose file is missing ("Skipped missing unit: ...") and go
   // on, instead of ending the run.
   bool SkipMissingUnits = false;
+  // Convert in the temporary folder only and keep a preview of the changes: no file of
+  // the user's is replaced, no backup, undo file or log written. Not stored.
+  bool DryRun = false;
 
   // Reads Dest, Directory, IncludeSubDirs, MakeBackup, WriteLog and ViewLog, and the
   // additions CodePage, PairsFile, SkipUnreadableForms and SkipMissingUnits, from the

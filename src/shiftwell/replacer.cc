@@ -19,6 +19,7 @@
 #include "shiftwell/file_replacement.h"
 #include "shiftwell/file_utils.h"
 #include "shiftwell/replace_options.h"
+#include "shiftwell/replace_preview.h"
 #include "shiftwell/source_rewriter.h"
 #include "shiftwell/unit_list.h"
 #include "shiftwell/unit_read_ahead.h"
@@ -137,15 +138,17 @@ bool TComponentReplacer::Run() {
   }
   Backups.Clear();
   Forms.Dropped.clear();
+  Preview.clear();
   ChangedFiles = 0;
   Forms.Table = &RunTable();
   Forms.CodePage = &CodePage();
   Forms.SkipUnreadableForms = Options->SkipUnreadableForms;
+  const bool dry_run = Options->DryRun;
   // The project's folder and the backup folder are locked for the whole run, so that
   // neither a second replace nor a restore from the same backups runs alongside.
   RunLocks locks;
   locks.Lock(BaseFolder());
-  if (Options->WriteLog) Log.Open(LogFileName());
+  if (Options->WriteLog && !dry_run) Log.Open(LogFileName());
   bool replaced = false;
   {
     const RunGuard run_guard(Log);
@@ -154,7 +157,7 @@ bool TComponentReplacer::Run() {
       TComponentReplacer& r;
       ~UnitsGuard() { r.Units.clear(), r.outputs_.clear(), r.used_temp_names_.clear(); }
     } units_guard{*this};
-    if (Options->MakeBackup) {
+    if (MakesBackups()) {
       Log.WriteLine("Creating backup folder");
       if (!ForceFolders(Options->BackupDir)) {
         throw EReplaceError("Failed to create directory. (" + Options->BackupDir + ")");
@@ -169,20 +172,65 @@ bool TComponentReplacer::Run() {
     {
       const TempGuard temp_guard(temp);
       ConvertUnits(temp);
-      if (Options->MakeBackup) {
-        // The undo file and the backups reach the disk before any original is replaced,
-        // so that a restore stays possible whatever happens next.
-        Backups.SaveUndoFile(Options->BackupDir);
-        rtl::SyncFileSystem(Options->BackupDir);
+      if (dry_run) {
+        Preview = BuildPreview();
+        return true;
       }
-      replaced = CopyBack();
-      if (Options->MakeBackup) Log.WriteLine("Backup file: " + TBackupStore::UndoFilePath(Options->BackupDir));
+      replaced = ReplaceOriginals();
       Log.WriteLine("Removing temporary folder");
     }
     Log.WriteLine(replaced ? "Replace procedure was performed sucessfully." : "Replace failed.");
   }
   if (Options->WriteLog && Options->ViewLog) os::OpenDocument(LogFileName());
   return replaced;
+}
+
+std::string TComponentReplacer::PreviewRun(const TReplaceOptions& options) {
+  TReplaceOptions dry_run = options;
+  dry_run.DryRun = true;
+  struct OptionsGuard {
+    TComponentReplacer& r;
+    TReplaceOptions* own;
+    ~OptionsGuard() { r.Options = own; }
+  } guard{*this, Options};
+  Options = &dry_run;
+  Run();
+  return Preview;
+}
+
+bool TComponentReplacer::MakesBackups() const { return Options->MakeBackup && !Options->DryRun; }
+
+// Puts the converted files in place of the originals, the backups and the undo file
+// safe on disk before the first is replaced.
+bool TComponentReplacer::ReplaceOriginals() {
+  if (Options->MakeBackup) {
+    // The undo file and the backups reach the disk before any original is replaced,
+    // so that a restore stays possible whatever happens next.
+    Backups.SaveUndoFile(Options->BackupDir);
+    rtl::SyncFileSystem(Options->BackupDir);
+  }
+  const bool replaced = CopyBack();
+  if (Options->MakeBackup) Log.WriteLine("Backup file: " + TBackupStore::UndoFilePath(Options->BackupDir));
+  return replaced;
+}
+
+// The diff of every converted file against its original, then the dropped properties.
+std::string TComponentReplacer::BuildPreview() const {
+  std::string preview;
+  for (std::size_t i = 0; i < Units.size() && i < outputs_.size(); ++i) {
+    if (outputs_[i].empty()) continue;
+    preview +=
+        PreviewOfFile(PreviewPath(Units[i]), rtl::ReadFileBytes(Units[i]), rtl::ReadFileBytes(outputs_[i]), CodePage());
+  }
+  const std::string report = DroppedPropertiesReport(Forms.Dropped);
+  return report.empty() ? preview : preview + (preview.empty() ? "" : "\n") + report;
+}
+
+// A file's path in the preview: relative to the scanned folder, with "/" separators.
+std::string TComponentReplacer::PreviewPath(const std::string& file) const {
+  const std::string base = BaseFolder();
+  if (base.empty()) return std::filesystem::path(file).generic_string();
+  return std::filesystem::path(file).lexically_relative(base).generic_string();
 }
 
 // Converts every unit into the temporary folder, backing up what changes. The forms join
@@ -207,7 +255,7 @@ void TComponentReplacer::ConvertUnits(const std::string& temp) {
     }
     const int before = ChangedFiles;
     ProcessFile(i, TempOutputPath(temp, rel), i < read_ahead.Count() ? read_ahead.Take(i) : TPreparedUnit{});
-    if (ChangedFiles > before && Options->MakeBackup) {
+    if (ChangedFiles > before && MakesBackups()) {
       Backups.BackUp(Units[i], rel, original_, Options->BackupDir, Options->Dest == 1);
     }
   }
@@ -283,7 +331,7 @@ void TComponentReplacer::ProcessFile(std::size_t index, const std::string& out, 
     return;
   }
   Log.WriteLine("Processing file: " + file);
-  if (Options->MakeBackup && file.find('=') != std::string::npos) {
+  if (MakesBackups() && file.find('=') != std::string::npos) {
     throw EReplaceError("Cannot back up '" + file + "': an undo file cannot hold a path that contains '='");
   }
   if (prepared.error) std::rethrow_exception(prepared.error);

@@ -40,6 +40,9 @@ class TComponentReplacer {
   TFormRewriter Forms;
   std::vector<std::string> Units;
   int ChangedFiles = 0;
+  // After a dry run: the unified diff of every file the run would change, then the
+  // report of the properties it would drop.
+  std::string Preview;
   std::string UsesUnit;  // upper case
   std::string UsesAddition;
   TReplaceOptions* Options;  // not owned
@@ -55,12 +58,16 @@ class TComponentReplacer {
   // Decides the text that replaces a class name in source text; the target by default.
   virtual void ReplaceIdentifier(const std::string& old_name, const std::string& new_name, std::string& result);
 
-  // The replace run. True when every converted file replaced its original; false when a
+  // The replace run (with Options->DryRun, only its preview). True when every converted
+  // file replaced its original; false when a
   // replacement failed (the undo file, when backups are on, lists what was changed).
   // Errors that end the run before any file is replaced raise, with the user's files
   // as they were; os::EFolderLocked while another run holds the project's folder or the
   // backup folder.
   bool Run();
+  // A dry run with `options` in place of the replacer's own: the preview of what a replace
+  // with them would change.
+  std::string PreviewRun(const TReplaceOptions& options);
   // Copies the backups listed in the undo file back over their files: true when all
   // were restored, false (nothing copied) when a backup is missing or a copy fails.
   // Raises for an undo file that cannot be read or holds a line without "=", and
@@ -83,7 +90,11 @@ class TComponentReplacer {
   void ProcessFile(std::size_t index, const std::string& out, TPreparedUnit prepared);
   void ProcessSource(std::size_t index, const std::string& out, const TPreparedUnit& prepared);
   std::string TempOutputPath(const std::string& temp, const std::string& rel);
+  bool MakesBackups() const;
+  bool ReplaceOriginals();
   bool CopyBack();
+  std::string BuildPreview() const;
+  std::string PreviewPath(const std::string& file) const;
   std::string RelativePath(const std::string& file) const;
 
   std::optional<TClassTable> run_table_;  // when the run has pairs of its own

@@ -31,6 +31,10 @@ class TWizardForm {
   virtual int ShowModal() = 0;
   virtual int Mode() const = 0;
   virtual std::string UndoFile() const = 0;
+  // The preview of a replace with the options given: what the summary page's
+  // "Preview..." shows. It raises as a run does.
+  using PreviewFunction = std::function<std::string(const TReplaceOptions& options)>;
+  virtual void SetPreview(PreviewFunction preview) = 0;
 };
 
 // Makes a new dialog for each start of the wizard.

@@ -32,6 +32,7 @@ class TWizardDialog : public QDialog, public TWizardForm {
   ~TWizardDialog() override;
 
   void SetOptions(TReplaceOptions* options) override { options_ = options; }
+  void SetPreview(PreviewFunction preview) override { preview_ = std::move(preview); }
   void SetTexts(const std::string& welcome, const std::string& explanation,
                 const std::string& replace_caption) override;
   void LoadSettings(const rtl::TRegIniFile& settings, const std::string& section) override;
@@ -75,8 +76,9 @@ class TWizardDialog : public QDialog, public TWizardForm {
 
   rtl::Prompter& prompter_;
   TReplaceOptions* options_ = nullptr;  // not owned
-  std::string project_file_;            // ProjectFile: the open project when shown
-  bool backup_dir_edited_ = false;      // BackupDirEdited
+  PreviewFunction preview_;
+  std::string project_file_;        // ProjectFile: the open project when shown
+  bool backup_dir_edited_ = false;  // BackupDirEdited
   bool shown_ = false;
   QLabel* image1_ = nullptr;
   std::unique_ptr<Controls> c_;
