@@ -91,26 +91,37 @@ TEST_F(ReplacerTest, SettingsRoundTripAndDefaults) {
 }
 
 TEST_F(ReplacerTest, PairsFilesAreCheckedLineByLine) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"; comment\r\n\r\n# another\r\nTRxQuery = TTarnQuery\r\nTRxTable=ttarntable\r\n", ""},
-      {"TRxQuery TTarnQuery\n", ":1: expected SOURCE=TARGET, found 'TRxQuery TTarnQuery'"},
+  const std::string path = (temp / "pairs.txt").string();
+  WriteTextFile(path,
+                "; comment\r\n\r\n# another\r\nTRxQuery = TTarnQuery  ; its own comment\r\nTRxTable=ttarntable\r\n"
+                "TQuery.DataSource=MasterSource\r\nTTable.IndexName=   # dropped on purpose\r\n"
+                "trxquery.datasource = MasterSource\r\nTBatchMove.Anything=Whatever\r\n");
+  const shiftwell::TPairsFile file = shiftwell::ReadClassPairsFile(path, replacer.Table);
+  ASSERT_EQ(file.pairs.size(), 2u);
+  EXPECT_EQ(file.pairs[1].source, "TRxTable");
+  EXPECT_EQ(file.pairs[1].target, "TTarnTable");  // as the table spells it
+  ASSERT_NE(file.rules.Find("tquery", "DataSource.Whatever"), nullptr);
+  EXPECT_EQ(file.rules.Find("tquery", "DataSource")->new_name, "MasterSource");
+  EXPECT_EQ(file.rules.Find("TTable", "IndexName")->new_name, "");
+  EXPECT_NE(file.rules.Find("TRxQuery", "DataSource"), nullptr);  // a class of the file's own pairs
+  EXPECT_EQ(file.rules.Find("TwwQuery", "DataSource"), nullptr);
+
+  const std::pair<const char*, const char*> faults[] = {
+      {"TRxQuery TTarnQuery\n", ":1: expected SOURCE=TARGET or CLASS.PROPERTY=NAME, found 'TRxQuery TTarnQuery'"},
       {"\nTRxQuery=TRxTable\n",
        ":2: 'TRxTable' is not one of the Tarnkit classes (TTarnSession, TTarnQuery, TTarnTable, TTarnStoredProc, "
        "TTarnUpdateSQL, TTarnNestedTable, ETarnError, TQvBatchMove)"},
       {"TRxQuery=TTarnQuery\nTRXQUERY=TTarnTable\n", ":2: the class TRXQUERY already has a pair"},
       {"tquery=TTarnTable\n", ":1: the class tquery already has a pair"},
       {"1Query=TTarnQuery\n", ":1: '1Query' is not a class name"},
+      {"TQuery.DataSource=Nonsense\n", ":1: TTarnQuery has no property Nonsense to take TQuery.DataSource"},
+      {"\nTFoo.Bar=\n", ":2: the class TFoo has no class pair"},
+      {"TQuery.DataSource=\ntquery.datasource=MasterSource\n", ":2: the property tquery.datasource already has a rule"},
+      {"TQuery.Data.Source=X\n", ":1: 'Data.Source' is not a property name"},
+      {"TQuery.DataSource=Master Source\n", ":1: 'Master Source' is not a property name"},
   };
-  for (const auto& [text, message] : cases) {
-    const std::string path = (temp / "pairs.txt").string();
+  for (const auto& [text, message] : faults) {
     WriteTextFile(path, text);
-    if (*message == '\0') {
-      const auto pairs = shiftwell::ReadClassPairsFile(path, replacer.Table);
-      ASSERT_EQ(pairs.size(), 2u);
-      EXPECT_EQ(pairs[1].source, "TRxTable");
-      EXPECT_EQ(pairs[1].target, "TTarnTable");  // as the table spells it
-      continue;
-    }
     try {
       shiftwell::ReadClassPairsFile(path, replacer.Table);
       ADD_FAILURE() << message;
@@ -118,6 +129,29 @@ TEST_F(ReplacerTest, PairsFilesAreCheckedLineByLine) {
       EXPECT_EQ(std::string(e.what()), path + message);
     }
   }
+}
+
+// A rule renames a property of the objects of its class; a drop on purpose leaves no
+// report line; the sample rules file links a query to its master as Tarnkit does.
+TEST_F(ReplacerTest, PropertyRulesRenameAndDropOnPurpose) {
+  WriteTextFile(app / "Detail.pas", "unit Detail;\r\nuses DBTables;\r\n{$R *.dfm}\r\n");
+  WriteTextFile(app / "Detail.dfm",
+                "object F: TF\r\n  object Lines: TQuery\r\n    DataSource = OrdersSource\r\n"
+                "    RequestLive = True\r\n  end\r\n  object Parts: TTable\r\n    IndexName = 'ByName'\r\n"
+                "  end\r\nend\r\n");
+  FolderMode(false);
+  options.PairsFile = (temp / "rules.txt").string();
+  WriteTextFile(options.PairsFile, ReadTextFile(std::string(VELMORA_SOURCE_DIR) + "/samples/bde_property_rules.txt") +
+                                       "TTable.IndexName=\n");
+  ASSERT_TRUE(replacer.Run());
+  EXPECT_EQ(ReadTextFile(app / "Detail.dfm"),
+            "object F: TF\r\n  object Lines: TTarnQuery\r\n    MasterSource = OrdersSource\r\n  end\r\n"
+            "  object Parts: TTarnTable\r\n  end\r\nend\r\n");
+  std::vector<std::string> dropped;  // reported: not IndexName, dropped on purpose
+  for (const shiftwell::TDroppedProperty& d : replacer.Forms.Dropped) {
+    if (d.file == (app / "Detail.dfm").string()) dropped.push_back(d.object_path + "." + d.property);
+  }
+  EXPECT_THAT(dropped, ElementsAre("F.Lines.RequestLive"));
 }
 
 // The shipped sample file for RxLib: its datasets are renamed in sources and rebuilt in

@@ -269,6 +269,10 @@ TEST_F(ShiftwellCliTest, PairsFilesAddClassesOrStopAsBadArguments) {
   EXPECT_EQ(Replace(), cli::kShiftwellBadArguments);
   EXPECT_THAT(err.str(), HasSubstr((temp / "bad.txt").string() + ":1: 'TQuery' is not one of the Tarnkit classes"));
   EXPECT_EQ(ReadTextFile(app / "Rx.pas"), "unit Rx;\r\nvar Q: TRxQuery;\r\n");
+  testing_support::WriteTextFile(temp / "bad.txt", "; rules\r\nTQuery.DataSource=DataSource\r\n");
+  EXPECT_EQ(Replace(), cli::kShiftwellBadArguments);
+  EXPECT_EQ(err.str(), "shiftwell: " + (temp / "bad.txt").string() +
+                           ":2: TTarnQuery has no property DataSource to take TQuery.DataSource\n");
 
   args.pairs = std::string(VELMORA_SOURCE_DIR) + "/samples/rxlib_pairs.txt";
   ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "shiftwell/property_rules.h"
+
 namespace shiftwell {
 
 class TClassTable;
@@ -19,10 +21,21 @@ struct TClassPair {
   std::string target;
 };
 
-// The class pairs of a user's file: lines SOURCE=TARGET, blank lines and comments (lines
-// beginning with ";" or "#") passed over. Each target must be a target class of `table`
-// (it is written as the table spells it); a source that the table or an earlier line
-// already has, a name that is no identifier, or a line without "=" is refused.
-std::vector<TClassPair> ReadClassPairsFile(const std::string& path, const TClassTable& table);
+// What a user's pairs file adds to a run: class pairs, and rules for the properties of
+// the objects that are rebuilt.
+struct TPairsFile {
+  std::vector<TClassPair> pairs;
+  TPropertyRules rules;
+};
+
+// Reads a user's pairs file. Lines are SOURCE=TARGET (a class pair) or
+// CLASS.PROPERTY=NEWNAME (a rename, or with nothing after "=" a drop on purpose); blank
+// lines and comments (from ";" or "#" to the end of the line) are passed over. Each
+// pair's target must be a target class of `table` (it is written as the table spells
+// it); a source that the table or an earlier line already has, a name that is no
+// identifier, or a line without "=" is refused. A rule's class must be a source class of
+// `table` or of the file, its new name a property that the class's target keeps, and a
+// property has one rule at most.
+TPairsFile ReadClassPairsFile(const std::string& path, const TClassTable& table);
 
 }  // namespace shiftwell

@@ -131,11 +131,14 @@ bool TComponentReplacer::Restore(const std::string& undo_file) {
 
 bool TComponentReplacer::Run() {
   run_table_.reset();
+  run_rules_ = {};
   if (!Options->PairsFile.empty()) {
-    std::vector<TClassPair> pairs = ReadClassPairsFile(Options->PairsFile, Table);
+    TPairsFile file = ReadClassPairsFile(Options->PairsFile, Table);
     run_table_ = Table;
-    for (TClassPair& pair : pairs) run_table_->AddClassPair(std::move(pair.source), std::move(pair.target));
+    for (TClassPair& pair : file.pairs) run_table_->AddClassPair(std::move(pair.source), std::move(pair.target));
+    run_rules_ = std::move(file.rules);
   }
+  Forms.FormParser->Rules = run_rules_.Empty() ? nullptr : &run_rules_;
   Backups.Clear();
   Forms.Dropped.clear();
   Preview.clear();

@@ -14,6 +14,7 @@
 #include "shiftwell/form_parser.h"
 #include "shiftwell/form_rewriter.h"
 #include "shiftwell/log_writer.h"
+#include "shiftwell/property_rules.h"
 #include "shiftwell/replace_errors.h"
 #include "shiftwell/source_rewriter.h"
 #include "shiftwell/unit_read_ahead.h"
@@ -98,6 +99,7 @@ class TComponentReplacer {
   std::string RelativePath(const std::string& file) const;
 
   std::optional<TClassTable> run_table_;  // when the run has pairs of its own
+  TPropertyRules run_rules_;              // the property rules of the run's pairs file
   std::string original_;                  // the bytes of the file processed last, for its backup
   std::vector<std::string> outputs_;      // per unit: its converted file in the temporary folder, if kept
   std::vector<std::string> used_temp_names_;
