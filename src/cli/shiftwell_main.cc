@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
       ->add_option("--pairs", replace_args.pairs,
                    "A file of further class pairs, one SOURCE=TARGET per line (';' or '#' begins a comment), "
                    "for subclasses of the BDE datasets from other libraries; each TARGET is one of the Tarnkit "
-                   "classes of the shipped pairs")
+                   "classes of the shipped pairs. Lines CLASS.PROPERTY=NEWNAME rename a property of the rebuilt "
+                   "objects of that class, CLASS.PROPERTY= drops it without a report line")
       ->option_text("FILE");
   replace->add_flag("--dry-run", replace_args.dry_run,
                     "Convert in a temporary folder only and print a unified diff of every file that would change "
