@@ -61,6 +61,7 @@ TEST_F(FormParserTest, DatabaseTakesItsConnectionParameters) {
       "  Params.Strings = (\r\n"
       "    'USER NAME=scott'\r\n"
       "    'PASSWORD=tiger'\r\n"
+      "    'SQLPASSTHRU MODE=SHARED AUTOCOMMIT'\r\n"
       "    'SERVER NAME=')\r\n"
       "  Left = 24\r\n"
       "end\r\n";
@@ -71,6 +72,13 @@ TEST_F(FormParserTest, DatabaseTakesItsConnectionParameters) {
             "  Password = 'tiger'\r\n"
             "  Left = 24\r\n"
             "end\r\n");
+  // What no property takes is reported: the alias, and the parameters but the three.
+  std::vector<std::string> dropped;
+  for (const auto& property : parser.Properties) {
+    if (property.dropped) dropped.push_back(property.name + " = " + property.lines.front());
+  }
+  EXPECT_THAT(dropped,
+              testing::ElementsAre("AliasName = 'STOCK'", "Params.Strings = ('SQLPASSTHRU MODE=SHARED AUTOCOMMIT')"));
 }
 
 // Parameter values keep their form text: character codes, quotes and joined parts.
