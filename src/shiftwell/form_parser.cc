@@ -304,7 +304,7 @@ void TFormParser::ConvertWithRules(const std::string& name, const std::string& v
   const TPropertyRule* rule = Rules ? Rules->Find(FormState().ObjType, name) : nullptr;
   if (!rule) return ConvertProperty(name, value);
   if (rule->new_name.empty()) return;
-  AddProperty(rule->new_name + name.substr(name.find('.') == std::string::npos ? name.size() : name.find('.')), value);
+  AddProperty(rule->new_name + name.substr(std::min(name.find('.'), name.size())), value);  // the head renamed
 }
 
 std::string TFormParser::DatabaseRef(const std::string& value) const {
