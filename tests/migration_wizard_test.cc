@@ -7,16 +7,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 #include "ide/ide_utils.h"
+#include "platform/os/folder_lock.h"
 #include "platform/rtl/prompter.h"
 #include "platform/rtl/reg_ini_file.h"
 #include "qt_environment.h"
@@ -31,6 +39,7 @@ using shiftwell::TWizardPage;
 using shiftwell::ui::TTarnWizardForm;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing_support::ReadTextFile;
 using testing_support::WriteTextFile;
 
@@ -432,6 +441,158 @@ TEST_F(WizardTest, ReplaceSummaries) {
   EXPECT_EQ(options.BackupDir, backup);
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_TRUE(Units().empty());  // closing empties the list
+}
+
+namespace {
+
+// The preview viewer as the user saw it before closing it.
+struct ViewerSeen {
+  std::string caption, text;
+  bool read_only = false, wraps = true, fixed_pitch = false;
+};
+
+std::function<void(QWidget&)> CloseViewer(ViewerSeen* seen) {
+  return [seen](QWidget& viewer) {
+    auto& edit = Find<QPlainTextEdit>(viewer, "edPreview");
+    seen->caption = viewer.windowTitle().toStdString();
+    seen->text = edit.toPlainText().toStdString();
+    seen->read_only = edit.isReadOnly();
+    seen->wraps = edit.lineWrapMode() != QPlainTextEdit::NoWrap;
+    seen->fixed_pitch = QFontInfo(edit.font()).fixedPitch();
+    Find<QDialogButtonBox>(viewer, "buttons").button(QDialogButtonBox::Close)->click();
+  };
+}
+
+// The summary page's "Preview..." with a preview that notes what it was given.
+class WizardPreviewTest : public WizardTest {
+ protected:
+  // Each preview notes its options and the cursor it ran under, and answers `text`.
+  void FakePreview(const std::string& text) {
+    form.SetPreview([this, text](const shiftwell::TReplaceOptions& chosen) {
+      passed.push_back(chosen);
+      const QCursor* shown = QApplication::overrideCursor();
+      cursor = shown ? shown->shape() : Qt::ArrowCursor;
+      return text;
+    });
+  }
+  // A replace of the copied sample's folder, up to its summary.
+  void ToFolderSummary() {
+    Show();
+    ClickNext(2);
+    SetText("cbDirectory", app.path().string());
+    ClickNext(2);
+    ASSERT_EQ(form.Page(), TWizardPage::FinalStep);
+  }
+
+  ModalScript script;
+  ViewerSeen seen;
+  std::vector<shiftwell::TReplaceOptions> passed;
+  std::optional<Qt::CursorShape> cursor;
+};
+
+}  // namespace
+
+// The preview runs under the wait cursor with the options as the pages stand; its viewer
+// shows the text without CRs, read-only, unwrapped, in a fixed-pitch font. Nothing of
+// Finish happens: the shared options and the histories stay as they were.
+TEST_F(WizardPreviewTest, FolderReplace) {
+  FakePreview("diff --git a/Main.pas b/Main.pas\r\n-  Q: TQuery;\r\n+  Q: TTarnQuery;\r\n");
+  ToFolderSummary();
+  script.Then(CloseViewer(&seen));
+  Click("btPreview");
+  EXPECT_TRUE(script.Done());
+  EXPECT_TRUE(script.unexpected.empty());
+  EXPECT_EQ(seen.caption, "BDE Migration Wizard - Preview");
+  EXPECT_EQ(seen.text, "diff --git a/Main.pas b/Main.pas\n-  Q: TQuery;\n+  Q: TTarnQuery;\n");
+  EXPECT_TRUE(seen.read_only);
+  EXPECT_FALSE(seen.wraps);
+  EXPECT_TRUE(seen.fixed_pitch);
+  ASSERT_EQ(passed.size(), 1u);
+  EXPECT_EQ(passed[0].Dest, 1);
+  EXPECT_EQ(passed[0].Directory, app.path().string());
+  EXPECT_EQ(passed[0].BackupDir, (app / "RBackup").string());
+  EXPECT_EQ(cursor, Qt::WaitCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  EXPECT_EQ(options.Dest, 0);
+  EXPECT_TRUE(options.Directory.empty());
+  EXPECT_TRUE(options.BackupDir.empty());
+  EXPECT_TRUE(History("cbDirectory").empty());
+  EXPECT_TRUE(History("cbBackupDir").empty());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.Page(), TWizardPage::FinalStep);
+}
+
+// For the open project the preview gets the ticked units while the list keeps the
+// unticked one; Finish then writes the options the preview ran with.
+TEST_F(WizardPreviewTest, ProjectReplace) {
+  FakePreview("");
+  ide.OpenProject(Project(), true);
+  Show();
+  ClickNext(2);
+  Get<QListWidget>("lbModules").item(2)->setCheckState(Qt::Unchecked);
+  ClickNext(2);
+  script.Then(CloseViewer(&seen));
+  Click("btPreview");
+  EXPECT_EQ(seen.text, "No file would change.");
+  ASSERT_EQ(passed.size(), 1u);
+  EXPECT_EQ(passed[0].Dest, 0);
+  EXPECT_THAT(passed[0].UnitList, ElementsAre("Main.pas", "DataMod.pas"));
+  EXPECT_THAT(Units(), ElementsAre("[x] Main.pas", "[x] DataMod.pas", "[ ] Reports.pas"));
+  EXPECT_TRUE(options.UnitList.empty());
+
+  Click("btFinish");
+  EXPECT_EQ(options.Dest, passed[0].Dest);
+  EXPECT_EQ(options.UnitList, passed[0].UnitList);
+  EXPECT_EQ(options.BackupDir, passed[0].BackupDir);
+  EXPECT_TRUE(script.unexpected.empty());
+}
+
+// An error of the preview goes to the prompter: no viewer, the cursor back, and the
+// wizard stays on its page.
+TEST_F(WizardPreviewTest, AnErrorIsShownAndTheWizardStays) {
+  form.SetPreview([](const shiftwell::TReplaceOptions&) -> std::string {
+    throw os::EFolderLocked("The folder is in use by another run.");
+  });
+  ToFolderSummary();
+  Click("btPreview");
+  EXPECT_THAT(prompter.shown, ElementsAre("BDE Migration Wizard error: The folder is in use by another run."));
+  EXPECT_TRUE(script.unexpected.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.Page(), TWizardPage::FinalStep);
+  EXPECT_TRUE(Enabled("btFinish"));
+}
+
+// The button is there for a replace that can be previewed: not without a preview, not
+// before a restore.
+TEST_F(WizardPreviewTest, OfferedForAReplaceOnly) {
+  ToFolderSummary();
+  EXPECT_TRUE(Get("btPreview").isHidden());
+  FakePreview("");
+  EXPECT_FALSE(Get("btPreview").isHidden());
+  for (int i = 0; i < 4; ++i) Click("btPrev");
+  Click("rbModeRestore");
+  ClickNext();
+  WriteTextFile(temp / "RExpert.reu", "");
+  SetText("edUndoFile", (temp / "RExpert.reu").string());
+  ClickNext();
+  ASSERT_EQ(form.Page(), TWizardPage::FinalStep);
+  EXPECT_TRUE(Get("btPreview").isHidden());
+}
+
+// With the replacer's own dry run the viewer shows the patch, and no file changes.
+TEST_F(WizardPreviewTest, ARealDryRunChangesNoFile) {
+  form.SetPreview([this](const shiftwell::TReplaceOptions& chosen) { return replacer.PreviewRun(chosen); });
+  const auto before = testing_support::SnapshotTree(app.path());
+  ToFolderSummary();
+  script.Then(CloseViewer(&seen));
+  Click("btPreview");
+  EXPECT_THAT(seen.text, HasSubstr("diff --git a/Main.pas b/Main.pas\n"));
+  EXPECT_THAT(seen.text, HasSubstr("+    StockQuery: TTarnQuery;\n"));
+  EXPECT_THAT(seen.text, Not(HasSubstr("\r")));
+  EXPECT_EQ(testing_support::SnapshotTree(app.path()), before);
+  EXPECT_TRUE(prompter.shown.empty());
 }
 
 // The pickers answer through the prompter; a folder chosen for the backup counts as the

@@ -1,5 +1,6 @@
 #include "shiftwell/ui/wizard_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <optional>
 
 #include "ide/ide_utils.h"
 #include "platform/rtl/ascii.h"
@@ -24,6 +26,7 @@
 #include "shiftwell/file_utils.h"
 #include "shiftwell/replace_options.h"
 #include "shiftwell/rexpert_res.h"
+#include "shiftwell/ui/preview_dialog.h"
 
 namespace shiftwell::ui {
 namespace {
@@ -84,6 +87,7 @@ struct TWizardDialog::Controls {
   QCheckBox *chSkipUnreadableForms, *chSkipMissingUnits;
   // Final step
   QLabel* lSummary;
+  QPushButton* btPreview;
 };
 
 TWizardDialog::TWizardDialog(rtl::Prompter& prompter, QWidget* parent)
@@ -268,6 +272,12 @@ void TWizardDialog::BuildPages() {
   c_->lSummary->setContentsMargins(4, 4, 4, 4);
   sbSummary->setWidget(c_->lSummary);
   l->addWidget(sbSummary, 1);
+  row = new QHBoxLayout;
+  row->addStretch();
+  c_->btPreview = Named(new QPushButton("&Preview..."), "btPreview");
+  connect(c_->btPreview, &QPushButton::clicked, this, [this] { Preview(); });
+  row->addWidget(c_->btPreview);
+  l->addLayout(row);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -305,6 +315,11 @@ void TWizardDialog::ConnectControls() {
   // dialog filling it.
   connect(c_->cbBackupDir->lineEdit(), &QLineEdit::textEdited, this, [this] { backup_dir_edited_ = true; });
   connect(c_->cbBackupDir, &QComboBox::activated, this, [this] { backup_dir_edited_ = true; });
+}
+
+void TWizardDialog::SetPreview(PreviewFunction preview) {
+  preview_ = std::move(preview);
+  UpdateActions();
 }
 
 void TWizardDialog::SetTexts(const std::string& welcome, const std::string& explanation,
@@ -402,6 +417,7 @@ void TWizardDialog::UpdateActions() {
   if (page == TWizardPage::Step3Dir) next = !c_->cbDirectory->currentText().isEmpty();
   c_->btNext->setEnabled(next);
   c_->btFinish->setEnabled(page == TWizardPage::FinalStep);
+  c_->btPreview->setVisible(preview_ && options_ && c_->rbModeReplace->isChecked());
   const bool backup = c_->chMakeBackup->isChecked();
   c_->lBackupFolder->setEnabled(backup);
   c_->cbBackupDir->setEnabled(backup);
@@ -476,10 +492,7 @@ void TWizardDialog::Next() {
       summary.code_page = c_->cbCodePage->currentData().toInt();
       summary.skip_unreadable_forms = c_->chSkipUnreadableForms->isChecked();
       summary.skip_missing_units = c_->chSkipMissingUnits->isChecked();
-      for (int i = 0; i < c_->lbModules->count(); ++i) {
-        const QListWidgetItem* item = c_->lbModules->item(i);
-        if (item->checkState() == Qt::Checked) summary.units.push_back(S(item->text()));
-      }
+      summary.units = TickedUnits();
       c_->lSummary->setText(Q(ReplaceSummary(summary)));
       SetPage(TWizardPage::FinalStep);
       break;
@@ -510,33 +523,59 @@ void TWizardDialog::Back() {
   }
 }
 
+TReplaceOptions TWizardDialog::ChosenOptions() const {
+  TReplaceOptions chosen = *options_;
+  if (c_->rbDestProject->isChecked()) {
+    chosen.Dest = 0;
+    chosen.UnitList = TickedUnits();
+  } else {
+    chosen.Dest = 1;
+  }
+  chosen.Directory = S(c_->cbDirectory->currentText());
+  chosen.IncludeSubDirs = c_->chSubDirs->isChecked();
+  chosen.MakeBackup = c_->chMakeBackup->isChecked();
+  chosen.BackupDir = EffectiveBackupFolder();
+  chosen.WriteLog = c_->chWriteLog->isChecked();
+  chosen.ViewLog = c_->chViewLog->isChecked();
+  chosen.PairsFile = S(c_->edPairsFile->text());
+  chosen.CodePage = c_->cbCodePage->currentData().toInt();
+  chosen.SkipUnreadableForms = c_->chSkipUnreadableForms->isChecked();
+  chosen.SkipMissingUnits = c_->chSkipMissingUnits->isChecked();
+  return chosen;
+}
+
 void TWizardDialog::Finish() {
   if (!options_) return;
+  *options_ = ChosenOptions();
   if (c_->rbDestProject->isChecked()) {
-    options_->Dest = 0;
     for (int i = c_->lbModules->count() - 1; i >= 0; --i) {
       if (c_->lbModules->item(i)->checkState() != Qt::Checked) delete c_->lbModules->takeItem(i);
     }
-    options_->UnitList.clear();
-    for (int i = 0; i < c_->lbModules->count(); ++i) options_->UnitList.push_back(S(c_->lbModules->item(i)->text()));
-  } else {
-    options_->Dest = 1;
   }
-  options_->Directory = S(c_->cbDirectory->currentText());
-  options_->IncludeSubDirs = c_->chSubDirs->isChecked();
-  options_->MakeBackup = c_->chMakeBackup->isChecked();
-  options_->BackupDir = EffectiveBackupFolder();
-  options_->WriteLog = c_->chWriteLog->isChecked();
-  options_->ViewLog = c_->chViewLog->isChecked();
-  options_->PairsFile = S(c_->edPairsFile->text());
-  options_->CodePage = c_->cbCodePage->currentData().toInt();
-  options_->SkipUnreadableForms = c_->chSkipUnreadableForms->isChecked();
-  options_->SkipMissingUnits = c_->chSkipMissingUnits->isChecked();
   for (QComboBox* combo : {c_->cbDirectory, c_->cbBackupDir}) {
     std::vector<std::string> history = ComboItems(combo);
     AddToHistory(history, S(combo->currentText()));
     SetComboItems(combo, history);
   }
+}
+
+void TWizardDialog::Preview() {
+  if (!preview_ || !options_) return;
+  std::string text;
+  std::optional<std::string> error;
+  QApplication::setOverrideCursor(Qt::WaitCursor);  // the dry run converts every unit
+  try {
+    text = preview_(ChosenOptions());
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  QApplication::restoreOverrideCursor();
+  if (error) {
+    prompter_.ShowError(WizardName(), *error);
+    return;
+  }
+  TPreviewDialog viewer(Q(WizardName() + " - Preview"), text, this);
+  viewer.exec();
 }
 
 void TWizardDialog::FillUnitList() {
@@ -557,11 +596,15 @@ void TWizardDialog::SetAllUnits(bool ticked) {
   }
 }
 
-bool TWizardDialog::AnyUnitTicked() const {
+bool TWizardDialog::AnyUnitTicked() const { return !TickedUnits().empty(); }
+
+std::vector<std::string> TWizardDialog::TickedUnits() const {
+  std::vector<std::string> units;
   for (int i = 0; i < c_->lbModules->count(); ++i) {
-    if (c_->lbModules->item(i)->checkState() == Qt::Checked) return true;
+    const QListWidgetItem* item = c_->lbModules->item(i);
+    if (item->checkState() == Qt::Checked) units.push_back(S(item->text()));
   }
-  return false;
+  return units;
 }
 
 std::string TWizardDialog::BaseFolder() const {

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <string>
+#include <vector>
 
+#include "shiftwell/replace_options.h"
 #include "shiftwell/wizard_form.h"
 #include "shiftwell/wizard_pages.h"
 
@@ -32,7 +34,7 @@ class TWizardDialog : public QDialog, public TWizardForm {
   ~TWizardDialog() override;
 
   void SetOptions(TReplaceOptions* options) override { options_ = options; }
-  void SetPreview(PreviewFunction preview) override { preview_ = std::move(preview); }
+  void SetPreview(PreviewFunction preview) override;
   void SetTexts(const std::string& welcome, const std::string& explanation,
                 const std::string& replace_caption) override;
   void LoadSettings(const rtl::TRegIniFile& settings, const std::string& section) override;
@@ -45,10 +47,20 @@ class TWizardDialog : public QDialog, public TWizardForm {
   // The picture on the left: empty here, filled by a descendant.
   QLabel* Image1() const { return image1_; }
 
+  // The options a replace would run with as the pages stand: the shared options with
+  // the dialog's choices written over them, the ticked units for a project. Changes
+  // nothing; the shared options must be set.
+  TReplaceOptions ChosenOptions() const;
+
   // The buttons' actions, as the buttons run them.
   void Next();
   void Back();
+  // Writes ChosenOptions() into the shared options, drops the unticked units from the
+  // list and puts both folders on top of their histories.
   void Finish();
+  // The preview of the chosen replace in its viewer; an error of the preview goes to
+  // the prompter.
+  void Preview();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -66,6 +78,7 @@ class TWizardDialog : public QDialog, public TWizardForm {
   void FillUnitList();
   void SetAllUnits(bool ticked);
   bool AnyUnitTicked() const;
+  std::vector<std::string> TickedUnits() const;
   void SetDefaultBackupFolder();
   std::string BaseFolder() const;
   std::string EffectiveBackupFolder() const;

@@ -1,12 +1,16 @@
-// Shows each page of the migration wizard and its save warning over a project, and saves
-// each as a PNG picture with the window's caption drawn above it:
+// Shows each page of the migration wizard and its save warning over a project, and the
+// preview of a replace of the project's folder over the summary page, and saves each as
+// a PNG picture with the window's caption drawn above it:
 //   shiftwell-wizard-shots OUTPUT_FOLDER PROJECT.dpr
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,7 +20,9 @@
 #include "platform/rtl/prompter.h"
 #include "shiftwell/file_utils.h"
 #include "shiftwell/replace_options.h"
+#include "shiftwell/replacer.h"
 #include "shiftwell/rexpert_res.h"
+#include "shiftwell/tarn_replacer.h"
 #include "shiftwell/ui/save_warn.h"
 #include "shiftwell/ui/tarn_wizard.h"
 
@@ -51,14 +57,33 @@ QPixmap WithTitleBar(QWidget& window) {
   return shot;
 }
 
-bool Save(QWidget& window, const std::filesystem::path& folder, const char* name) {
+// A dialog open over its owner: both under their title bars, the dialog moved by
+// `offset`, on a plain desktop.
+QPixmap Overlaid(QWidget& owner, QWidget& dialog, QPoint offset) {
+  const QPixmap below = WithTitleBar(owner), above = WithTitleBar(dialog);
+  QPixmap shot(std::max(below.width(), offset.x() + above.width()),
+               std::max(below.height(), offset.y() + above.height()));
+  shot.fill(QColor(96, 110, 128));
+  QPainter p(&shot);
+  p.drawPixmap(0, 0, below);
+  p.setPen(QColor(40, 40, 40));
+  p.drawRect(QRect(offset, above.size()).adjusted(-1, -1, 0, 0));
+  p.drawPixmap(offset, above);
+  return shot;
+}
+
+bool Save(const QPixmap& shot, const std::filesystem::path& folder, const char* name) {
   const std::filesystem::path file = folder / name;
-  if (WithTitleBar(window).save(QString::fromStdString(file.string()), "PNG")) {
+  if (shot.save(QString::fromStdString(file.string()), "PNG")) {
     std::printf("%s\n", file.c_str());
     return true;
   }
   std::fprintf(stderr, "%s: cannot be written\n", file.c_str());
   return false;
+}
+
+bool Save(QWidget& window, const std::filesystem::path& folder, const char* name) {
+  return Save(WithTitleBar(window), folder, name);
 }
 
 template <typename T>
@@ -90,6 +115,9 @@ int main(int argc, char** argv) {
   shiftwell::TReplaceOptions options("BDE");
   shiftwell::ui::TTarnWizardForm wizard(prompter);
   wizard.SetOptions(&options);
+  // A real dry run of the shipped configuration: it changes no file.
+  wizard.SetPreview(
+      [](const shiftwell::TReplaceOptions& chosen) { return shiftwell::TarnReplacer().PreviewRun(chosen); });
   const std::string name = options.Name, target = "Tarnkit";
   wizard.SetTexts(rtl::Format(shiftwell::LoadMessage(shiftwell::kMsgWelcome), {name}),
                   rtl::Format(shiftwell::LoadMessage(shiftwell::kMsgExplanation), {name, target, name, target}),
@@ -121,6 +149,23 @@ int main(int argc, char** argv) {
   ok = Save(wizard, out, "shiftwell-wizard-4-options.png") && ok;
   wizard.Next();
   ok = Save(wizard, out, "shiftwell-wizard-5-summary.png") && ok;
+
+  // The preview of a replace of the whole folder, taken while its viewer is open.
+  for (int i = 0; i < 3; ++i) wizard.Back();
+  Control<QRadioButton>(wizard, "rbDestFolder")->setChecked(true);
+  wizard.Next();
+  Control<QCheckBox>(wizard, "chSubDirs")->setChecked(true);
+  wizard.Next();
+  wizard.Next();
+  bool previewed = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* viewer = QApplication::activeModalWidget();
+    if (!viewer) return;
+    previewed = Save(Overlaid(wizard, *viewer, QPoint(120, 90)), out, "shiftwell-wizard-6-preview.png");
+    viewer->close();
+  });
+  wizard.Preview();
+  ok = previewed && ok;
   wizard.hide();
 
   shiftwell::ui::TSaveWarnForm warning;
