@@ -7,6 +7,7 @@
 
 #include "platform/os/process.h"
 #include "platform/rtl/bitmap.h"
+#include "test_support.h"
 #include "wrapsmith/generation_driver.h"
 #include "wrapsmith/palette_images.h"
 #include "wrapsmith/resource_writer.h"
@@ -248,6 +249,21 @@ TEST(RunAndWait, ExitCodesAndFailuresToStart) {
 
 // With SIGCHLD ignored, llvm-rc is reaped before the stand-in waits for it, so the
 // stand-in cannot know how it ended and must not report success.
+// The resource compiler is looked for in the folders given first, then on the PATH.
+TEST(FindProgramFolder, GivenFoldersThenThePath) {
+  testing_support::TempDir first, second;
+  testing_support::WriteTextFile(second / "tool.exe", "#!/bin/sh\n");
+  std::filesystem::permissions(second / "tool.exe", std::filesystem::perms::owner_all);
+  const std::string a = first.path().string() + "/", b = second.path().string() + "/";
+  EXPECT_EQ(os::FindProgramFolder("tool.exe", {a, b}), b);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", ("/no/such/folder:" + second.path().string()).c_str(), 1);
+  EXPECT_EQ(os::FindProgramFolder("tool.exe", {a}), b);
+  ::setenv("PATH", first.path().c_str(), 1);
+  EXPECT_EQ(os::FindProgramFolder("tool.exe", {a}), "");
+  ::setenv("PATH", path.c_str(), 1);
+}
+
 TEST(Brcc32, AFailedWaitIsAFailure) {
   testing_support::TempDir dir;
   testing_support::WriteTextFile(dir / "ok.rc", "STRINGTABLE { 1, \"a\" }\n");

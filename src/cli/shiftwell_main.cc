@@ -8,6 +8,7 @@
 
 #include "cli/shiftwell_commands.h"
 #include "platform/rtl/ansi_code_page.h"
+#include "version/version.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ CLI::Option* AddCodePage(CLI::App& command, int& codepage, const std::string& wh
 
 int main(int argc, char** argv) {
   CLI::App app("shiftwell: migrates a BDE application to Tarnkit.", "shiftwell");
+  app.set_version_flag("--version", "shiftwell " + velmora::VersionText(), "Show the version and exit");
+  app.set_help_all_flag("--help-all", "Print the help of every command and exit");
   app.footer(kExitCodes);
   app.require_subcommand(1);
 

@@ -9,6 +9,7 @@
 #include "cli/terminal_prompter.h"
 #include "cli/wrapsmith_commands.h"
 #include "cli/wrapsmith_import.h"
+#include "version/version.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ void AddGenerateOptions(CLI::App& cmd, cli::GenerateArgs& args) {
 
 int main(int argc, char** argv) {
   CLI::App app("wrapsmith: generates Delphi wrapper units for Oracle PL/SQL packages.", "wrapsmith");
+  app.set_version_flag("--version", "wrapsmith " + velmora::VersionText(), "Show the version and exit");
+  app.set_help_all_flag("--help-all", "Print the help of every command and exit");
   app.footer(kExitCodes);
   app.require_subcommand(1);
 

@@ -1,5 +1,6 @@
 #include "host/host_options.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace host {
@@ -19,6 +20,8 @@ THostOptions ParseHostOptions(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.Help = true;
+    } else if (arg == "--version") {
+      options.Version = true;
     } else if (arg == "--addin") {
       options.Addins.push_back(ValueOf(args, i));
     } else if (arg == "--addin-folder") {
@@ -50,15 +53,23 @@ std::string HostUsage(const std::string& program) {
          "Options:\n"
          "  --addin PATH          also load the add-in library PATH (may be repeated)\n"
          "  --addin-folder DIR    load every *.so of DIR in name order\n"
-         "                        (default: the addins folder next to the program)\n"
+         "                        (default: the addins folder next to the program and\n"
+         "                        lib/velmora/addins of the prefix it is installed in)\n"
          "  --no-addin-folder     load no add-in folder, only the --addin libraries\n"
          "  --open FILE           open FILE in the editor after the project (may be repeated)\n"
          "  --screenshot FILE     open the Tarnkit menu, save a PNG picture of the window\n"
          "                        to FILE and exit\n"
+         "  --version             show the version and exit\n"
          "  -h, --help            show this text\n"
          "\n"
          "Qt reads its own settings from the environment: QT_QPA_PLATFORM=offscreen runs\n"
          "without a display.\n";
+}
+
+std::vector<std::string> DefaultAddinFolders(const std::string& program_folder) {
+  const std::filesystem::path program(program_folder);
+  return {(program / "addins").lexically_normal().string(),
+          (program / "../lib/velmora/addins").lexically_normal().string()};
 }
 
 }  // namespace host

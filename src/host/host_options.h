@@ -14,6 +14,7 @@ struct THostOptions {
   std::vector<std::string> OpenFiles;  // --open FILE: files to open in the editor
   std::string Screenshot;              // --screenshot FILE: save a picture and exit
   bool Help = false;
+  bool Version = false;
 };
 
 // Reads the arguments after the program name. Raises std::invalid_argument with a
@@ -23,5 +24,10 @@ THostOptions ParseHostOptions(const std::vector<std::string>& args);
 
 // The text of --help.
 std::string HostUsage(const std::string& program);
+
+// The folders whose add-ins the host loads by default, for a host program in
+// `program_folder`: its addins folder, and lib/velmora/addins of the prefix it is
+// installed in.
+std::vector<std::string> DefaultAddinFolders(const std::string& program_folder);
 
 }  // namespace host

@@ -15,23 +15,34 @@
 #include "host/main_window.h"
 #include "platform/ota/simulated_ide.h"
 #include "platform/tarnkit/tarnkit_menu.h"
+#include "version/version.h"
 
 namespace {
 
+// The add-ins of the folder given, or of the default folders.
+std::vector<std::string> FolderAddins(const host::THostOptions& options, host::TMainWindow& window) {
+  const std::vector<std::string> folders =
+      options.AddinFolder.empty() ? host::DefaultAddinFolders(QCoreApplication::applicationDirPath().toStdString())
+                                  : std::vector<std::string>{options.AddinFolder};
+  std::vector<std::string> files;
+  for (const std::string& folder : folders) {
+    const std::vector<std::string> found = host::AddinFilesIn(folder);
+    files.insert(files.end(), found.begin(), found.end());
+  }
+  if (files.empty()) window.AddMessage("No add-ins in " + folders.front());
+  return files;
+}
+
 void LoadAddins(const host::THostOptions& options, host::TAddinLoader& loader, host::TMainWindow& window) {
   std::vector<std::string> files;
-  if (options.LoadAddinFolder) {
-    const std::string folder = options.AddinFolder.empty()
-                                   ? (QCoreApplication::applicationDirPath() + QStringLiteral("/addins")).toStdString()
-                                   : options.AddinFolder;
-    files = host::AddinFilesIn(folder);
-    if (files.empty()) window.AddMessage("No add-ins in " + folder);
-  }
+  if (options.LoadAddinFolder) files = FolderAddins(options, window);
   files.insert(files.end(), options.Addins.begin(), options.Addins.end());
   for (const std::string& file : files) {
     std::string error;
     if (loader.Load(file, &error)) {
       window.AddMessage("Loaded add-in " + file);
+      // A picture taken by a script says what it shows.
+      if (!options.Screenshot.empty()) std::cout << "velmora-ide: loaded add-in " << file << "\n";
     } else {
       window.AddMessage(error);
       std::cerr << "velmora-ide: " << error << "\n";
@@ -76,6 +87,10 @@ int main(int argc, char** argv) {
   }
   if (options.Help) {
     std::cout << host::HostUsage("velmora-ide");
+    return 0;
+  }
+  if (options.Version) {
+    std::cout << "velmora-ide " << velmora::VersionText() << "\n";
     return 0;
   }
   int qt_argc = 1;  // the options are ours; Qt reads its settings from the environment

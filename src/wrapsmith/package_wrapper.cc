@@ -153,8 +153,8 @@ void TPackageWrapper::WriteMethod(const MethodText& method) {
 
 // The palette bitmaps, resource files and the directives that include them.
 void TPackageWrapper::WriteResources() {
-  TResourceWriter writer(Options(), Packages, ResourceLines, ToolsFolder.empty() ? os::ExecutableFolder() : ToolsFolder,
-                         Callbacks.OnWarning);
+  TResourceWriter writer(Options(), Packages, ResourceLines,
+                         ToolsFolder.empty() ? ResourceCompilerFolder() : ToolsFolder, Callbacks.OnWarning);
   writer.WriteResources();
   resource_files_ = writer.WrittenFiles();
 }

@@ -63,6 +63,12 @@ std::string ResourceCompilerCommand(const std::string& tools_folder, const std::
   return "\"" + tools_folder + "brcc32.exe \" -r \"" + base + ".rc\" -fo\"" + base + ".res\"";
 }
 
+std::string ResourceCompilerFolder() {
+  const std::string program = os::ExecutableFolder();
+  const std::string found = os::FindProgramFolder("brcc32.exe", {program, program + "../lib/velmora/"});
+  return found.empty() ? program : found;
+}
+
 TResourceWriter::TResourceWriter(const TWrapperOptions& options, const TWrappedPackages& packages,
                                  TLineList& resource_lines, std::string tools_folder, Warn warn)
     : options_(options),

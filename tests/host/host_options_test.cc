@@ -20,6 +20,11 @@ TEST(HostOptionsTest, ReadsTheProjectTheAddinsAndTheScreenshot) {
   EXPECT_FALSE(options.Help);
 }
 
+TEST(HostOptionsTest, AddinsAreLookedForBesideTheProgramAndInItsPrefix) {
+  EXPECT_EQ(DefaultAddinFolders("/usr/bin"), (std::vector<std::string>{"/usr/bin/addins", "/usr/lib/velmora/addins"}));
+  EXPECT_TRUE(ParseHostOptions({"--version"}).Version);
+}
+
 struct BadArguments {
   std::vector<std::string> args;
   std::string message;

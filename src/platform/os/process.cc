@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -113,6 +114,22 @@ void OpenDocument(const std::string& path) {
   std::string quoted = "\"";
   for (char c : path) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
   RunAndWait("xdg-open " + quoted + "\"", 1);
+}
+
+std::string FindProgramFolder(const std::string& name, const std::vector<std::string>& folders) {
+  std::vector<std::string> candidates = folders;
+  if (const char* path = std::getenv("PATH")) {
+    const std::string_view list(path);
+    for (std::size_t start = 0; start <= list.size();) {
+      const std::size_t end = std::min(list.find(':', start), list.size());
+      if (end > start) candidates.push_back(std::string(list.substr(start, end - start)) + "/");
+      start = end + 1;
+    }
+  }
+  for (const std::string& folder : candidates) {
+    if (::access((folder + name).c_str(), X_OK) == 0) return folder;
+  }
+  return "";
 }
 
 std::string ExecutableFolder() {

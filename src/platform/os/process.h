@@ -40,4 +40,8 @@ void OpenDocument(const std::string& path);
 // The folder of the running executable, with a trailing separator.
 std::string ExecutableFolder();
 
+// The first of `folders` (each with a trailing separator), then of the folders of the
+// PATH, that holds the program `name`, with a trailing separator; empty when none does.
+std::string FindProgramFolder(const std::string& name, const std::vector<std::string>& folders);
+
 }  // namespace os
