@@ -51,6 +51,13 @@ TEST(CsvFile, ReadsWhatSqlPlusSpools) {
       // Carriage returns, a byte-order mark, blank lines and a header repeated at a page
       // break are passed over; no line end after the last record.
       {"\xEF\xBB\xBF\"A\",\"B\"\r\n\r\n1,2\r\n\"A\",\"B\"\r\n3,4", {3, 5}, {{"1", "2"}, {"3", "4"}}},
+      // The row count of SET FEEDBACK ON at the end, with blank lines around it.
+      {"\"A\"\n1\n\n1 row selected.\n\n", {2}, {{"1"}}},
+      {"\"A\"\n1\n2\n\n2 rows selected.", {2, 3}, {{"1"}, {"2"}}},
+      {"\"A\"\r\n1\r\n\r\n1 row selected.\r\n", {2}, {{"1"}}},
+      {"\"A\"\nno rows selected\n", {}, {}},
+      // A value that reads like a row count is a value.
+      {"\"A\"\n\"no rows selected\"\n", {2}, {{"no rows selected"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -66,7 +73,8 @@ TEST(CsvFile, MalformedLinesNameTheFileAndLine) {
     std::string error;
   };
   const Case cases[] = {
-      {"", "t.csv:1: no header row (the file is empty)"},
+      // A row count is taken only at the end of the file.
+      {"\"A\",\"B\"\n1,2\n\n1 row selected.\n3,4\n", "t.csv:4: 1 fields where the header has 2"},
       {"\"A\",\"B\"\n1,2\n\"open,2\n3,4\n", "t.csv:3: a quoted field is not closed"},
       {"\"A\"\n\"x\"y\n", "t.csv:2: text after the closing quote of a field"},
       {"\"A\",\"B\"\n1,2\n1,2,3\n", "t.csv:3: 3 fields where the header has 2"},
@@ -78,6 +86,18 @@ TEST(CsvFile, MalformedLinesNameTheFileAndLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ErrorOf(c.text), c.error);
+  }
+}
+
+TEST(CsvFile, AViewWithoutRowsHasNoHeaderAndNoColumnIsMissing) {
+  // SQL*Plus spools nothing for a query without rows, not even the header.
+  for (const std::string text :
+       {"", "\n\n", " \r\n\r\n", "\xEF\xBB\xBF", "no rows selected\n", "\nno rows selected\n\n"}) {
+    SCOPED_TRACE(text);
+    const CsvFile file = CsvFile::Parse(text, "t.csv");
+    EXPECT_FALSE(file.HasHeader());
+    EXPECT_TRUE(file.records().empty());
+    EXPECT_EQ(file.Require("OWNER"), -1);
   }
 }
 

@@ -129,6 +129,9 @@ TEST(DictionaryImport, BadInputNamesTheFileTheLineAndTheCause) {
        "all_plsql_type_attrs.csv:6: type APP.ORDERS_PKG.LEVEL0RECORD contains itself"},
       {"files without an OWNER column and no schema named", "import_classic", "all_objects.csv", "\"OWNER\",",
        "\"OWNER_X\",", "all_objects.csv:1: no column OWNER in the header"},
+      {"rows without a header", "import_classic", "all_objects.csv",
+       "\"OWNER\",\"OBJECT_NAME\",\"OBJECT_TYPE\",\"STATUS\"\n", "",
+       "all_objects.csv:1: no column OWNER in the header"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,6 +149,28 @@ TEST(DictionaryImport, BadInputNamesTheFileTheLineAndTheCause) {
     }
     EXPECT_EQ(ImportError(dir.path()), (dir.path() / c.error).string());
   }
+}
+
+TEST(DictionaryImport, AnEmptyArgumentsFileIsAViewWithoutRows) {
+  // A package of subprograms without arguments: a server from 18c on lists them only in
+  // all_procedures, and SQL*Plus spools nothing at all for all_arguments.
+  TempDir dir;
+  WriteTextFile(dir / "all_objects.csv",
+                "\"OWNER\",\"OBJECT_NAME\",\"OBJECT_TYPE\",\"STATUS\"\n\"APP\",\"JOBS_PKG\","
+                "\"PACKAGE\",\"VALID\"\n");
+  WriteTextFile(dir / "all_arguments.csv", "");
+  WriteTextFile(dir / "all_procedures.csv",
+                "\"OWNER\",\"OBJECT_NAME\",\"PROCEDURE_NAME\",\"OVERLOAD\",\"OBJECT_TYPE\"\n\"APP\",\"JOBS_PKG\","
+                "\"RUN_ALL\",,\"PACKAGE\"\n");
+  const auto rows = wrapsmith::ReadExportedDictionary(dir.path(), {});
+  ASSERT_EQ(rows.arguments.size(), 1u);
+  EXPECT_EQ(ReaderView(rows.arguments[0]), "RUN_ALL: 0 L0 P1   IN  -,- ..");
+  // The dictionary has every column, as the export spools them: the reader takes none
+  // for absent.
+  wrapsmith::WriteDictionary(rows, dir / "jobs.db");
+  const auto sample = tarnkit::OpenDictionary(testing_support::SampleDictionary().string());
+  EXPECT_EQ(tarnkit::TableColumns(tarnkit::OpenDictionary((dir / "jobs.db").string()).get(), "all_arguments"),
+            tarnkit::TableColumns(sample.get(), "all_arguments"));
 }
 
 TEST(DictionaryImport, FilesWithoutOwnerBelongToTheNamedSchema) {

@@ -23,12 +23,13 @@ class WrapsmithImportTest : public testing::Test {
     return cli::RunImport({FixturePath(fixture).string(), output, "", force}, out, err);
   }
 
-  // The unit `generate` writes for ORDERS_PKG from a dictionary.
-  std::string GenerateFrom(const std::string& dictionary, const std::string& folder) {
+  // The unit `generate` writes for a package of schema APP from a dictionary.
+  std::string GenerateFrom(const std::string& dictionary, const std::string& folder,
+                           const std::string& package = "ORDERS_PKG") {
     std::filesystem::create_directory(dir / folder);
     cli::GenerateArgs args;
     args.connection = {dictionary, "app", "", false};
-    args.selections = {"ORDERS_PKG"};
+    args.selections = {package};
     args.unit = "OrdersWrap";
     args.dir = (dir / folder).string();
     EXPECT_EQ(cli::RunGenerate(args, out, err), cli::kExitOk) << err.str();
@@ -55,6 +56,44 @@ TEST_F(WrapsmithImportTest, ClassicAnd19cExportsGenerateTheSameUnit) {
                            "TOrdersPkgAmountTab = array of integer;", "function GetAddress(", "procedure OpenOrders(",
                            "function Find(", "procedure Refresh;"}) {
     EXPECT_THAT(unit, HasSubstr(text));
+  }
+}
+
+namespace {
+
+// Ends each file of a folder as SQL*Plus does with SET FEEDBACK ON: the row count after a
+// blank line, or only "no rows selected" for a view without rows.
+void AddFeedback(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string text = ReadTextFile(entry.path());
+    std::istringstream in(text);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) lines += line.empty() ? 0 : 1;
+    const int rows = lines - 1;
+    text += rows < 0 ? "no rows selected\n"
+                     : "\n" + std::to_string(rows) + (rows == 1 ? " row selected.\n\n" : " rows selected.\n\n");
+    testing_support::WriteTextFile(entry.path(), text);
+  }
+}
+
+}  // namespace
+
+TEST_F(WrapsmithImportTest, SchemasWithoutObjectTypesGenerateTheUnitOfTheClassicDictionary) {
+  // The schema has records and index-by tables but no object types: SQL*Plus spools
+  // nothing for the schema type views, or only "no rows selected" with feedback on.
+  const std::string classic = GenerateFrom(FixturePath("dictionary_cart_classic.sql").string(), "classic", "CART_PKG");
+  for (const bool feedback : {false, true}) {
+    SCOPED_TRACE(feedback ? "feedback on" : "feedback off");
+    const std::string name = feedback ? "on" : "off";
+    std::filesystem::copy(FixturePath("import_19c_records"), dir / name);
+    if (feedback) AddFeedback(dir / name);
+    const std::string output = (dir / (name + ".db")).string();
+    ASSERT_EQ(cli::RunImport({(dir / name).string(), output, "", false}, out, err), cli::kExitOk) << err.str();
+    EXPECT_EQ(GenerateFrom(output, name + "-unit", "CART_PKG"), classic);
+  }
+  for (const char* text : {"TCartPkgItemRec = class", "procedure AddItem(", "function GetItem(",
+                           "procedure RemoveItems(", "procedure Clear;"}) {
+    EXPECT_THAT(classic, HasSubstr(text));
   }
 }
 

@@ -13,9 +13,7 @@ namespace {
 // Splits the text into records, keeping the line each starts on.
 class CsvScanner {
  public:
-  CsvScanner(std::string_view text, const CsvFile& file) : text_(text), file_(file) {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte-order mark some tools write
-  }
+  CsvScanner(std::string_view text, const CsvFile& file) : text_(text), file_(file) {}
 
   bool AtEnd() const { return pos_ >= text_.size(); }
 
@@ -87,6 +85,29 @@ class CsvScanner {
 
 bool IsBlank(const CsvRecord& record) { return record.fields.size() == 1 && record.fields[0].empty(); }
 
+// The row count that SQL*Plus and SQLcl write after a query's rows with SET FEEDBACK ON.
+bool IsFeedback(std::string_view line) {
+  const std::string text = rtl::Trim(line);
+  if (text == "no rows selected" || text == "1 row selected.") return true;
+  const std::size_t digits = text.find_first_not_of("0123456789");
+  return digits > 0 && digits != std::string::npos && text.substr(digits) == " rows selected.";
+}
+
+// The text up to the feedback line that ends it, if there is one; blank lines after it
+// are passed over.
+std::string_view WithoutFeedback(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0) {
+    const std::size_t newline = text.rfind('\n', end - 1);
+    const std::size_t start = newline == std::string_view::npos ? 0 : newline + 1;
+    const std::string_view line = text.substr(start, end - start);
+    if (IsFeedback(line)) return text.substr(0, start);
+    if (!rtl::Trim(line).empty()) break;
+    end = start == 0 ? 0 : start - 1;
+  }
+  return text;
+}
+
 }  // namespace
 
 CsvFile CsvFile::Read(const std::filesystem::path& path) {
@@ -102,7 +123,8 @@ CsvFile CsvFile::Read(const std::filesystem::path& path) {
 CsvFile CsvFile::Parse(std::string_view text, const std::string& name) {
   CsvFile file;
   file.name_ = name;
-  CsvScanner scanner(text, file);
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark some tools write
+  CsvScanner scanner(WithoutFeedback(text), file);
   while (!scanner.AtEnd()) {
     CsvRecord record = scanner.Next();
     if (IsBlank(record)) continue;
@@ -124,7 +146,6 @@ CsvFile CsvFile::Parse(std::string_view text, const std::string& name) {
     }
     file.records_.push_back(std::move(record));
   }
-  if (file.header_.empty()) file.Fail(1, "no header row (the file is empty)");
   return file;
 }
 
@@ -137,7 +158,7 @@ int CsvFile::Find(std::string_view column) const {
 
 int CsvFile::Require(std::string_view column) const {
   const int index = Find(column);
-  if (index < 0) Fail(header_line_, "no column " + rtl::UpperCase(column) + " in the header");
+  if (index < 0 && HasHeader()) Fail(header_line_, "no column " + rtl::UpperCase(column) + " in the header");
   return index;
 }
 

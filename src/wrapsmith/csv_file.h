@@ -18,8 +18,11 @@ struct CsvRecord {
 // A CSV file as SQL*Plus and SQLcl spool it with SET MARKUP CSV ON: a header row of
 // column names, fields separated by commas, strings in double quotes (a quote inside
 // doubled), numbers bare, NULL as an empty field. Oracle has no empty strings, so an
-// empty field reads as NULL whether quoted or not. Blank lines and repeated header rows
-// (written at page breaks) are passed over.
+// empty field reads as NULL whether quoted or not. Blank lines, repeated header rows
+// (written at page breaks) and the row count that ends a spool with SET FEEDBACK ON
+// ("no rows selected", "1 row selected.", "12 rows selected.") are passed over. A query
+// without rows spools nothing, not even the header: a file of nothing else is a view
+// without rows, which has no header and answers every column as absent.
 class CsvFile {
  public:
   // Reads and parses `path`; raises EImportError naming the file, the line and the
@@ -30,10 +33,13 @@ class CsvFile {
 
   const std::string& name() const { return name_; }
   const std::vector<CsvRecord>& records() const { return records_; }
+  // False for a view without rows, whose columns cannot be known.
+  bool HasHeader() const { return !header_.empty(); }
   bool HasColumn(std::string_view column) const { return Find(column) >= 0; }
   // The index of a column (names compared without regard to case), or -1.
   int Find(std::string_view column) const;
-  // The index of a column; raises naming the header line when the file lacks it.
+  // The index of a column; raises naming the header line when the file lacks it. A
+  // file without a header has no rows to read it from: -1 (NULL) without raising.
   int Require(std::string_view column) const;
 
   // The field of `column` (an index from Find; -1 reads as NULL); "" for NULL.

@@ -41,7 +41,10 @@ std::vector<ObjectRow> ReadObjects(const CsvFile& file, const std::string& user)
   return rows;
 }
 
+// The optional columns the file has; all of them for a file without rows, which is what
+// the export script spools.
 ArgumentColumns OptionalColumns(const CsvFile& file) {
+  if (!file.HasHeader()) return {};
   return {file.HasColumn("CHAR_LENGTH"), file.HasColumn("TYPE_OWNER"), file.HasColumn("TYPE_NAME"),
           file.HasColumn("TYPE_SUBNAME"), file.HasColumn("PLS_TYPE")};
 }
