@@ -10,6 +10,7 @@
 #include "platform/rtl/ascii.h"
 #include "platform/tarnkit/dictionary_db.h"
 #include "test_support.h"
+#include "wrapsmith/csv_file.h"
 #include "wrapsmith/export_script.h"
 #include "wrapsmith/import_error.h"
 #include "wrapsmith/type_catalog.h"
@@ -79,6 +80,29 @@ TEST(DictionaryImport, NestedTypesAreExpandedAsTheReleaseNotesShow) {
   EXPECT_THAT(seen, testing::ElementsAre("PARAM1|LEVEL0RECORD|1|1|0|PL/SQL RECORD|IN",
                                          "FIELD1|LEVEL1COLLECTION|1|2|1|PL/SQL TABLE|IN",
                                          "|LEVEL2RECORD|1|3|2|PL/SQL RECORD|IN", "FIELD1||1|4|3|NUMBER|IN"));
+}
+
+TEST(DictionaryImport, TypesOfSchemasWithoutArgumentsAreExpandedThroughTheTypesThatHoldThem) {
+  // An index-by table of APP's records, whose DEST is an object of GEO, which owns no
+  // argument's type; the object holds a varray of GEO and a REF, which has no members.
+  // P_STAMP is of an object type of APP.
+  const auto rows =
+      RowsOf(wrapsmith::ReadExportedDictionary(FixturePath("import_19c_other_schema"), {}).arguments, "SEND_ALL");
+  const std::vector<std::string> expected = {
+      "SEND_ALL: 1 L0 P1 P_PARCELS PL/SQL TABLE IN  -,- APP.SHIP_PKG.PARCEL_TAB",
+      "SEND_ALL: 2 L1 P1  PL/SQL RECORD IN  -,- APP.SHIP_PKG.PARCEL_REC",
+      "SEND_ALL: 3 L2 P1 WEIGHT NUMBER IN  8,3 ..",
+      "SEND_ALL: 4 L2 P2 DEST OBJECT IN  -,- GEO.POINT_T.",
+      "SEND_ALL: 5 L3 P1 LAT NUMBER IN  9,6 ..",
+      "SEND_ALL: 6 L3 P2 LON NUMBER IN  9,6 ..",
+      "SEND_ALL: 7 L3 P3 TAGS VARRAY IN  -,- GEO.TAG_LIST.",
+      "SEND_ALL: 8 L4 P1  VARCHAR2 IN 10/10 -,- ..",
+      "SEND_ALL: 9 L3 P4 KEEPER REF IN  -,- GEO.KEEPER_T.",
+      "SEND_ALL: 10 L0 P2 P_STAMP OBJECT IN  -,- APP.STAMP_T.",
+      "SEND_ALL: 11 L1 P1 CODE VARCHAR2 IN 8/8 -,- ..",
+      "SEND_ALL: 12 L1 P2 ISSUED DATE IN  -,- ..",
+  };
+  EXPECT_EQ(ReaderViews(rows), expected);
 }
 
 TEST(DictionaryImport, SubprogramsWithoutArgumentsGetThePlaceholderRow) {
@@ -285,7 +309,8 @@ TEST(DictionaryImport, TheExportScriptSpoolsTheColumnsTheImportReads) {
   for (const bool all_packages : {false, true}) {
     SCOPED_TRACE(all_packages);
     const std::string script = wrapsmith::ExportScript(all_packages);
-    const std::regex spool(R"(SPOOL (\w+\.csv)\n(?:&type_views )?SELECT (.*?) FROM )");
+    // The SELECT at the start of a line, after the WITH clause of the type views.
+    const std::regex spool(R"(SPOOL (\w+\.csv)\n(?:.*\n)*?(?:&type_views )?SELECT (.*?) FROM )");
     TempDir dir;
     int files = 0;
     for (std::sregex_iterator it(script.begin(), script.end(), spool), end; it != end; ++it, ++files) {
@@ -297,5 +322,109 @@ TEST(DictionaryImport, TheExportScriptSpoolsTheColumnsTheImportReads) {
     EXPECT_NO_THROW(wrapsmith::ReadExportedDictionary(dir.path(), {}));
     EXPECT_NO_THROW(wrapsmith::TypeCatalog::Read(dir.path(), ""));
     EXPECT_EQ(script.find("owner = USER") == std::string::npos, all_packages);
+  }
+}
+
+namespace {
+
+// A database with one table per CSV file of a folder, named after the file; every value
+// is text, NULL for an empty field.
+tarnkit::SqliteHandle ServerOf(const std::filesystem::path& folder) {
+  sqlite3* raw = nullptr;
+  EXPECT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+  tarnkit::SqliteHandle db(raw);
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::istringstream in(ReadTextFile(entry.path()));
+    std::string header;
+    std::getline(in, header);
+    const std::string table = entry.path().stem().string();
+    const std::string columns = std::regex_replace(header, std::regex("\""), "");
+    const std::string marks = std::regex_replace(columns, std::regex(R"(\w+)"), "?");
+    EXPECT_EQ(sqlite3_exec(raw, ("CREATE TABLE " + table + " (" + columns + ")").c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(raw, ("INSERT INTO " + table + " VALUES (" + marks + ")").c_str(), -1, &insert, nullptr);
+    const wrapsmith::CsvFile file = wrapsmith::CsvFile::Read(entry.path());
+    for (const auto& record : file.records()) {
+      for (std::size_t i = 0; i < record.fields.size(); ++i) {
+        const std::string& field = record.fields[i];
+        if (field.empty()) {
+          sqlite3_bind_null(insert, static_cast<int>(i + 1));
+        } else {
+          sqlite3_bind_text(insert, static_cast<int>(i + 1), field.c_str(), -1, SQLITE_TRANSIENT);
+        }
+      }
+      EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+  }
+  return db;
+}
+
+// The type view queries of an export script by the file each spools, as a server
+// that has the views runs them.
+std::vector<std::pair<std::string, std::string>> TypeViewQueries(const std::string& script) {
+  const std::string prefix = "&type_views ";
+  std::vector<std::pair<std::string, std::string>> queries;
+  std::istringstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    line.erase(0, prefix.size());
+    if (line.rfind("SPOOL ", 0) == 0) {
+      if (line != "SPOOL OFF") queries.emplace_back(line.substr(6), "");
+    } else {
+      queries.back().second += (line.back() == ';' ? line.substr(0, line.size() - 1) : line) + "\n";
+    }
+  }
+  return queries;
+}
+
+std::vector<std::vector<std::string>> RecordsOf(const std::filesystem::path& file) {
+  std::vector<std::vector<std::string>> records;
+  const wrapsmith::CsvFile csv = wrapsmith::CsvFile::Read(file);
+  for (const auto& record : csv.records()) records.push_back(record.fields);
+  return records;
+}
+
+}  // namespace
+
+TEST(DictionaryImport, TheExportSpoolsTheTypesTheArgumentsReachAndNoOthers) {
+  // Each spool set's rows on a server that also has types no argument of APP reaches: a
+  // record of APP's package and one of another package with the name of a used one,
+  // both holding GEO.PLACE_T; a schema type of APP with the name of a package record;
+  // the object behind a REF; and the type of another schema's argument. The export
+  // must spool the set's type views again.
+  constexpr const char* kUnreached = R"(
+      INSERT INTO all_plsql_types (owner, package_name, type_name, typecode) VALUES
+        ('APP', 'SHIP_PKG', 'SPARE_REC', 'PL/SQL RECORD'), ('APP', 'OTHER_PKG', 'PARCEL_REC', 'PL/SQL RECORD');
+      INSERT INTO all_plsql_type_attrs (owner, package_name, type_name, attr_no, attr_name, attr_type_owner,
+                                        attr_type_name) VALUES
+        ('APP', 'SHIP_PKG', 'SPARE_REC', '1', 'SPOT', 'GEO', 'PLACE_T'),
+        ('APP', 'OTHER_PKG', 'PARCEL_REC', '1', 'SPOT', 'GEO', 'PLACE_T');
+      INSERT INTO all_types (owner, type_name, typecode) VALUES
+        ('GEO', 'PLACE_T', 'OBJECT'), ('GEO', 'KEEPER_T', 'OBJECT'), ('APP', 'PARCEL_REC', 'OBJECT'),
+        ('OTHER', 'NAME_LIST', 'COLLECTION');
+      INSERT INTO all_type_attrs (owner, type_name, attr_no, attr_name, attr_type_name) VALUES
+        ('GEO', 'PLACE_T', '1', 'NAME', 'VARCHAR2'), ('GEO', 'KEEPER_T', '1', 'NAME', 'VARCHAR2'),
+        ('APP', 'PARCEL_REC', '1', 'ID', 'NUMBER');
+      INSERT INTO all_coll_types (owner, type_name, coll_type, elem_type_name) VALUES
+        ('OTHER', 'NAME_LIST', 'TABLE', 'VARCHAR2');
+      INSERT INTO all_arguments (owner, package_name, object_name, sequence, data_level, position, argument_name,
+                                 data_type, in_out, type_owner, type_name) VALUES
+        ('OTHER', 'X_PKG', 'RUN', '1', '0', '1', 'P_NAMES', 'TABLE', 'IN', 'OTHER', 'NAME_LIST');
+    )";
+  const auto queries = TypeViewQueries(wrapsmith::ExportScript(false));
+  ASSERT_EQ(queries.size(), 6u);
+  for (const std::string fixture : {"import_19c_other_schema", "import_19c"}) {
+    const auto server = ServerOf(FixturePath(fixture));
+    ASSERT_EQ(sqlite3_exec(server.get(), kUnreached, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(server.get());
+    TempDir dir;
+    for (const auto& [file, query] : queries) {
+      SCOPED_TRACE(fixture + "/" + file);
+      Spool(server.get(), std::regex_replace(query, std::regex(R"(\bUSER\b)"), "'APP'"), dir / file);
+      EXPECT_EQ(RecordsOf(dir / file), RecordsOf(FixturePath(fixture) / file));
+    }
   }
 }
