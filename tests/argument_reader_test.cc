@@ -141,6 +141,19 @@ TEST_F(ArgumentReaderTest, TypesOfOtherSchemasCarryTheirOwner) {
   EXPECT_EQ(wrapper.TypeDefs[1]->Name, "HR_PKG.JOB_REC");
 }
 
+TEST_F(ArgumentReaderTest, OverloadsAreFoundWhereTheColumnsCarryNoType) {
+  Connect(testing_support::FixturePath("dictionary_untyped_overloads.sql"), "tester");
+  for (const auto& [all_packages, package] : {std::pair{false, "LOOKUP_PKG"}, std::pair{true, "TESTER.LOOKUP_PKG"}}) {
+    SCOPED_TRACE(package);
+    options().AllPackages = all_packages;
+    const auto procs = Read(package, {"FIND:1", "FIND:2"});
+    EXPECT_THAT(Arguments(procs[0]->Parameters), testing::ElementsAre("P_ID ptInput ftFloat double PId size 0"));
+    EXPECT_THAT(Arguments(procs[1]->Parameters),
+                testing::ElementsAre("P_NAME ptInput ftString string PName size 0",
+                                     "P_EXACT ptInput ftBoolean boolean PExact size 0"));
+  }
+}
+
 TEST_F(ArgumentReaderTest, AllPackagesQualifiesEveryTypeName) {
   options().AllPackages = true;
   Read("SCOTT.EMP_PKG", {"UPDATE_EMP"});

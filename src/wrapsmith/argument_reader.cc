@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/rtl/assertion.h"
@@ -237,7 +238,9 @@ void ReadArguments(TPackageWrapper& wrapper, TWrappedProcedure& procedure) {
     query.SetSQL(ArgumentsSql(wrapper.Options().AllPackages, procedure.OverloadNo));
     query.ParamByName("packagename").SetAsString(procedure.Collection->Package->Name);
     query.ParamByName("objectname").SetAsString(procedure.ProcName);
-    if (procedure.OverloadNo > 0) query.ParamByName("overload").SetAsInteger(procedure.OverloadNo);
+    // The overload column is text (VARCHAR2) on every server: bound as text, the number
+    // matches also where the column carries no declared type to convert an integer.
+    if (procedure.OverloadNo > 0) query.ParamByName("overload").SetAsString(std::to_string(procedure.OverloadNo));
     query.Open();
     ArgumentReader(wrapper, query).ReadLevel(0, procedure.Parameters);
   } catch (...) {
