@@ -214,14 +214,15 @@ TEST(Dictionary, BadFilesNameTheFileAndTheCause) {
   const std::pair<std::string, std::string> cases[] = {
       {(dir / "missing.sql").string(), "No such file or directory"},
       {dir.path().string(), "Is a directory"},
-      {(dir / "notes.txt").string(), "not a dictionary database, and not a script that loads"},
+      {(dir / "notes.txt").string(),
+       (dir / "notes.txt").string() + ":1: not a dictionary database, and not a script that loads: near \"these\""},
       {(dir / "corrupt.db").string(), "not a database"},
       {without_arguments, "not a dictionary: it has no table all_arguments"},
   };
   for (const auto& [file, cause] : cases) {
     const std::string message = ConnectError(file, "scott", "tiger");
     EXPECT_THAT(message, HasSubstr("ORA-12154")) << file;
-    EXPECT_THAT(message, HasSubstr("'" + file + "'"));
+    EXPECT_THAT(message, HasSubstr(file));
     EXPECT_THAT(message, HasSubstr(cause));
   }
 }

@@ -18,7 +18,11 @@ struct SqliteCloser {
 using SqliteHandle = std::unique_ptr<sqlite3, SqliteCloser>;
 
 // Opens a dictionary file: a SQLite database read-only, or any other file as a SQL
-// script loaded into memory. Raises ETarnError naming the file and the cause.
+// script loaded into memory. A script may only create tables and indexes, insert rows,
+// run transactions and read; any other statement (ATTACH, VACUUM, a trigger, a view,
+// most PRAGMAs, a function that reaches outside) ends the load before it runs. Once
+// open, the connection only reads and makes the user views. Raises ETarnError naming the
+// file and the cause, for a script statement "file:line: cause".
 SqliteHandle OpenDictionary(const std::string& path);
 
 // Raises unless the database holds all_objects and all_arguments with their required
