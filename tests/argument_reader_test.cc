@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "wrapsmith/package_catalog.h"
 #include "wrapsmith/package_selection.h"
 #include "wrapsmith_fixture.h"
 
@@ -152,6 +153,17 @@ TEST_F(ArgumentReaderTest, OverloadsAreFoundWhereTheColumnsCarryNoType) {
                 testing::ElementsAre("P_NAME ptInput ftString string PName size 0",
                                      "P_EXACT ptInput ftBoolean boolean PExact size 0"));
   }
+}
+
+// The package tree judges each overload by its own argument rows there too.
+TEST_F(ArgumentReaderTest, CatalogJudgesOverloadsWhereTheColumnsCarryNoType) {
+  Connect(testing_support::FixturePath("dictionary_untyped_overloads.sql"), "tester");
+  sample.session.Connect();
+  std::vector<std::string> nodes;
+  for (const auto& sub : wrapsmith::TPackageCatalog(sample.session).Subprograms("LOOKUP_PKG", false)) {
+    nodes.push_back(sub.NodeText() + (sub.supported ? "" : " (cannot be wrapped)"));
+  }
+  EXPECT_THAT(nodes, testing::ElementsAre("FIND:1", "FIND:2", "FIND:3 (cannot be wrapped)"));
 }
 
 TEST_F(ArgumentReaderTest, AllPackagesQualifiesEveryTypeName) {

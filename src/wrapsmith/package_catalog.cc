@@ -95,7 +95,7 @@ bool TPackageCatalog::Supported(const std::string& package, const CatalogSubprog
   query.SetSQL(ArgumentTypesSql(all_packages, sub.overload));
   query.ParamByName("packagename").SetAsString(package);
   query.ParamByName("objectname").SetAsString(sub.proc_name);
-  if (sub.overload > 0) query.ParamByName("overload").SetAsInteger(sub.overload);
+  if (sub.overload > 0) query.ParamByName("overload").SetAsString(std::to_string(sub.overload));  // the column is text
   std::vector<ArgumentTypeRow> rows;
   for (query.Open(); !query.Eof(); query.Next()) {
     rows.push_back(
