@@ -15,6 +15,7 @@ const std::vector<Target>& Targets() {
       {"undo_file", UndoFile},
       {"settings", SettingsFile},
       {"argument_reader", ArgumentReader},
+      {"dictionary_script", DictionaryScriptLoader},
       {"brcc32_arguments", ResourceCompilerArguments},
   };
   return targets;

@@ -36,6 +36,9 @@ void UndoFile(std::string_view data);
 void SettingsFile(std::string_view data);
 // The argument reader over a dictionary whose argument rows come from the bytes.
 void ArgumentReader(std::string_view data);
+// The dictionary loader over the bytes as a dictionary script: it may fail only with its
+// own error, and never attach, write a file, or leave a view or trigger behind.
+void DictionaryScriptLoader(std::string_view data);
 // The resource compiler stand-in's command line.
 void ResourceCompilerArguments(std::string_view data);
 

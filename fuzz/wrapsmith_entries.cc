@@ -1,4 +1,7 @@
+#include <sqlite3.h>
+
 #include <charconv>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +10,7 @@
 #include "fuzz/sandbox.h"
 #include "platform/rtl/file_io.h"
 #include "platform/tarnkit/dictionary_db.h"
+#include "platform/tarnkit/tarn_error.h"
 #include "platform/tarnkit/tarn_session.h"
 #include "wrapsmith/argument_reader.h"
 #include "wrapsmith/package_selection.h"
@@ -74,6 +78,14 @@ std::string DictionaryScript(std::string_view data) {
   return script;
 }
 
+bool HasViewOrTrigger(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT 1 FROM main.sqlite_master WHERE type IN ('view', 'trigger')", -1, &stmt, nullptr);
+  const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_finalize(stmt);
+  return found;
+}
+
 }  // namespace
 
 void ArgumentReader(std::string_view data) {
@@ -92,6 +104,24 @@ void ArgumentReader(std::string_view data) {
     // Refused rows leave nothing half read behind.
     if (procedure.Parameters.Count() != 0 || !wrapper.TypeDefs.empty()) Fail("a refused read leaves arguments");
   }
+}
+
+void DictionaryScriptLoader(std::string_view data) {
+  const std::filesystem::path folder = FreshSandbox();
+  const std::string script = (folder / "dictionary.sql").string();
+  rtl::WriteFileAtomic(script, std::string(data));
+  try {
+    const tarnkit::SqliteHandle db = tarnkit::OpenDictionary(script);
+    tarnkit::ValidateDictionary(db.get(), script);
+    tarnkit::CreateUserViews(db.get(), "SCOTT");
+    if (sqlite3_db_name(db.get(), 2)) Fail("a dictionary script attached a database");
+    const bool is_database = data.substr(0, 16) == std::string_view("SQLite format 3\0", 16);
+    if (!is_database && HasViewOrTrigger(db.get())) Fail("a dictionary script left a view or trigger");
+  } catch (const tarnkit::ETarnError&) {
+    // A script that does not load, or is not a dictionary.
+  }
+  const auto files = std::distance(std::filesystem::directory_iterator(folder), {});
+  if (files != 1) Fail("loading a dictionary script wrote a file");
 }
 
 void ResourceCompilerArguments(std::string_view data) {

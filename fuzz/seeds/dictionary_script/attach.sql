@@ -1,0 +1,1 @@
+ATTACH DATABASE 'attached.db' AS x; CREATE TABLE x.t(a);
