@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/os/process.h"
 
 namespace testing_support {
 
@@ -31,5 +35,28 @@ TreeSnapshot SnapshotTree(const std::filesystem::path& folder);
 
 void WriteTextFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadTextFile(const std::filesystem::path& path);
+
+// Sets an environment variable, or removes it when `value` is std::nullopt, for the life
+// of the object; then gives it back the value it had.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const std::optional<std::string>& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> saved_;
+};
+
+// Runs the program args[0] with `args` in `folder` (the test's own when empty) to its end:
+// its output, errors and exit code. Raises when it cannot be started.
+os::TProcessResult RunProgram(const std::vector<std::string>& args, const std::filesystem::path& folder = {});
+
+// Applies the patch file to the tree in `folder` with `git apply`, which looks for no
+// repository above `outside` (a folder of the test's own). Whether git took it.
+bool GitApply(const std::filesystem::path& folder, const std::filesystem::path& patch,
+              const std::filesystem::path& outside);
 
 }  // namespace testing_support
