@@ -1,7 +1,5 @@
 #include "platform/tarnkit/dictionary_db.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -10,6 +8,7 @@
 
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
+#include "platform/tarnkit/sha256.h"
 #include "platform/tarnkit/tarn_error.h"
 
 namespace tarnkit {
@@ -254,19 +253,6 @@ SqliteHandle LoadScript(const std::string& path) {
                nullptr, nullptr, nullptr);
   sqlite3_set_authorizer(raw, SessionAuthorizer, nullptr);
   return db;
-}
-
-std::string Sha256Hex(std::string_view text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < length; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 15];
-  }
-  return out;
 }
 
 // Runs a query that answers at most one row of text columns.
