@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/shiftwell_commands.h"
+#include "platform/os/code_page.h"
 #include "platform/rtl/ansi_code_page.h"
 #include "version/version.h"
 
@@ -22,8 +23,16 @@ constexpr const char* kExitCodes =
     "  3  the run stopped with an error, or a form or undo file could not be read (the message\n"
     "     names the file); no file was changed\n";
 
+// The system's ANSI code page when it is one of those a project's text can be in (a
+// system set to UTF-8 is not), else Windows-1252.
+int DefaultCodePage() {
+  const int system = os::SystemAnsiCodePage();
+  return rtl::AnsiCodePage::IsSupported(system) ? system : 1252;
+}
+
 // The Windows ANSI code page in which a project's text is read.
 CLI::Option* AddCodePage(CLI::App& command, int& codepage, const std::string& what) {
+  codepage = DefaultCodePage();
   const CLI::Validator supported(
       [](std::string& value) {
         const int number = std::atoi(value.c_str());
@@ -35,7 +44,7 @@ CLI::Option* AddCodePage(CLI::App& command, int& codepage, const std::string& wh
   return command
       .add_option("--codepage", codepage,
                   "The ANSI code page of the Windows system the project was made on: " + what + " (" +
-                      rtl::AnsiCodePage::SupportedList() + "; default 1252)")
+                      rtl::AnsiCodePage::SupportedList() + "; default " + std::to_string(codepage) + ")")
       ->check(supported)
       ->option_text("N");
 }

@@ -1,13 +1,11 @@
 #include "platform/rtl/ansi_code_page.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/os/code_page.h"
 #include "platform/rtl/codepage.h"
 
 namespace rtl {
@@ -35,81 +33,19 @@ bool IsEscape(std::u16string_view units, std::size_t i) {
   return units[i] >= kEscape + 0x80 && units[i] <= kEscape + 0xFF && (i == 0 || !IsHighSurrogate(units[i - 1]));
 }
 
-// One iconv conversion descriptor, closed when it goes.
-class Converter {
- public:
-  Converter(const std::string& to, const std::string& from) : cd_(::iconv_open(to.c_str(), from.c_str())) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw std::runtime_error("The C library cannot convert between " + from + " and " + to + " (iconv)");
-    }
-  }
-  ~Converter() { ::iconv_close(cd_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts from `in` onwards, appending to `out`; advances `in` past what was
-  // converted. Returns 0, or the errno that stopped the conversion.
-  int Run(std::string_view& in, std::string& out) {
-    char* src = const_cast<char*>(in.data());
-    std::size_t src_left = in.size();
-    while (src_left > 0) {
-      char buffer[4096];
-      char* dst = buffer;
-      std::size_t dst_left = sizeof buffer;
-      const std::size_t result = ::iconv(cd_, &src, &src_left, &dst, &dst_left);
-      out.append(buffer, sizeof buffer - dst_left);
-      if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-        const int error = errno;
-        in.remove_prefix(in.size() - src_left);
-        ::iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        return error;
-      }
-    }
-    in.remove_prefix(in.size());
-    // A converter may hold back a character that a following one could combine with.
-    char buffer[64];
-    char* dst = buffer;
-    std::size_t dst_left = sizeof buffer;
-    ::iconv(cd_, nullptr, nullptr, &dst, &dst_left);
-    out.append(buffer, sizeof buffer - dst_left);
-    return 0;
-  }
-
- private:
-  iconv_t cd_;
-};
-
-std::string IconvName(int number) { return "CP" + std::to_string(number); }
-
-void AppendUtf16Le(std::u16string& out, std::string_view bytes) {
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    out += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                 static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8);
-  }
-}
-
-std::string Utf16Le(std::u16string_view units) {
-  std::string bytes;
-  bytes.reserve(units.size() * 2);
-  for (char16_t u : units) {
-    bytes += static_cast<char>(u & 0xFF);
-    bytes += static_cast<char>(u >> 8);
-  }
-  return bytes;
-}
-
 char16_t Windows1252Char(unsigned char byte) {
   const std::string utf8 = FromCodePage(std::string_view(reinterpret_cast<const char*>(&byte), 1));
   std::size_t pos = 0;
   return static_cast<char16_t>(NextCodePoint(utf8, pos));
 }
 
-// What iconv reads from one byte alone; the byte's own value when that is no character.
-char16_t SingleByteChar(Converter& converter, unsigned char byte) {
+// What the system reads from one byte alone; the byte's own value when that is no
+// character.
+char16_t SingleByteChar(int number, unsigned char byte) {
   std::string_view in(reinterpret_cast<const char*>(&byte), 1);
-  std::string out;
-  if (converter.Run(in, out) != 0 || out.size() != 2) return byte;
-  return static_cast<char16_t>(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8);
+  std::u16string out;
+  if (!os::DecodeCodePage(number, in, out) || out.size() != 1) return byte;
+  return out[0];
 }
 
 }  // namespace
@@ -133,11 +69,9 @@ const AnsiCodePage& AnsiCodePage::Get(int number) {
 
 AnsiCodePage::AnsiCodePage(int number) : number_(number), single_byte_(IsSingleByte(number)) {
   if (!single_byte_) return;
-  std::unique_ptr<Converter> converter;
-  if (number != 1252) converter = std::make_unique<Converter>("UTF-16LE", IconvName(number));
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
-    table_[byte] = b < 0x80 ? byte : converter ? SingleByteChar(*converter, byte) : Windows1252Char(byte);
+    table_[byte] = b < 0x80 ? byte : number != 1252 ? SingleByteChar(number, byte) : Windows1252Char(byte);
     reverse_.emplace(table_[byte], static_cast<char>(byte));
   }
 }
@@ -165,39 +99,27 @@ std::optional<std::string> AnsiCodePage::Encode(std::u16string_view chars) const
 }
 
 std::u16string AnsiCodePage::DecodeMultibyte(std::string_view bytes) const {
-  Converter converter("UTF-16LE", IconvName(number_));
   std::u16string chars;
   chars.reserve(bytes.size());
-  std::string utf16;
-  while (!bytes.empty()) {
-    utf16.clear();
-    const int error = converter.Run(bytes, utf16);
-    AppendUtf16Le(chars, utf16);
-    if (error == 0) break;
-    if (!bytes.empty()) {  // a byte that begins no character (or a character cut short)
-      chars += static_cast<char16_t>(kEscape + static_cast<unsigned char>(bytes.front()));
-      bytes.remove_prefix(1);
-    }
+  while (!os::DecodeCodePage(number_, bytes, chars)) {
+    if (bytes.empty()) break;
+    // A byte that begins no character (or a character cut short).
+    chars += static_cast<char16_t>(kEscape + static_cast<unsigned char>(bytes.front()));
+    bytes.remove_prefix(1);
   }
   return chars;
 }
 
 std::optional<std::string> AnsiCodePage::EncodeMultibyte(std::u16string_view chars) const {
-  Converter converter(IconvName(number_), "UTF-16LE");
   std::string bytes;
   std::size_t run = 0;  // start of the characters not yet converted
-  auto flush = [&](std::size_t end) {
-    const std::string utf16 = Utf16Le(chars.substr(run, end - run));
-    std::string_view in(utf16);
-    return converter.Run(in, bytes) == 0;
-  };
   for (std::size_t i = 0; i < chars.size(); ++i) {
     if (!IsEscape(chars, i)) continue;
-    if (!flush(i)) return std::nullopt;
+    if (!os::EncodeCodePage(number_, chars.substr(run, i - run), bytes)) return std::nullopt;
     bytes += static_cast<char>(chars[i] - kEscape);
     run = i + 1;
   }
-  if (!flush(chars.size())) return std::nullopt;
+  if (!os::EncodeCodePage(number_, chars.substr(run), bytes)) return std::nullopt;
   // Escaped bytes next to others may read back as another character.
   if (Decode(bytes) != chars) return std::nullopt;
   return bytes;

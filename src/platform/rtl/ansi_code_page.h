@@ -10,7 +10,7 @@ namespace rtl {
 
 // A Windows ANSI code page: how the 8-bit text of a project made on a system with that
 // code page reads as UTF-16, and back. Windows-1252 uses our own table; the others come
-// from the C library's iconv. Every byte string decodes, and an encoded string is only
+// from the system's conversions. Every byte string decodes, and an encoded string is only
 // offered when it reads back to the same characters, so that bytes survive a decode and
 // encode unchanged.
 class AnsiCodePage {
