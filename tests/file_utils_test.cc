@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
@@ -42,22 +40,6 @@ TEST(FileUtils, ForceFoldersCreatesEachMissingLevel) {
   EXPECT_FALSE(ForceFolders(""));
   WriteTextFile(dir / "file", "x");
   EXPECT_FALSE(ForceFolders((dir / "file/sub").string()));
-}
-
-TEST(FileUtils, CreateTempFolderTakesTheFirstFreeNumber) {
-  TempDir dir;
-  ::setenv("TEMP", dir.path().c_str(), 1);
-  std::filesystem::create_directory(dir / "$DS1");
-  std::filesystem::create_directory(dir / "$DS2");
-  const std::string folder = CreateTempFolder("$DSX", 1);
-  EXPECT_EQ(folder, (dir / "$DS3").string());
-  struct stat st {};
-  ::stat(folder.c_str(), &st);
-  EXPECT_EQ(st.st_mode & 0777, 0700u);
-  EXPECT_TRUE(RemoveTempFolder(folder));
-  ::setenv("TEMP", (dir / "missing").c_str(), 1);
-  EXPECT_EQ(CreateTempFolder("$DS", 1), "");
-  ::unsetenv("TEMP");
 }
 
 TEST(FileUtils, ClearFolderRemovesLinksWithoutFollowingThem) {

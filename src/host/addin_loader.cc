@@ -1,11 +1,11 @@
 #include "host/addin_loader.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/os/shared_library.h"
 
 namespace host {
 namespace {
@@ -24,15 +24,6 @@ class LoadingScope {
  private:
   TAddinLoader* previous_;
 };
-
-// dlerror() text without the file name it often begins with, which the caller adds.
-std::string DlCause(const std::string& path) {
-  const char* text = dlerror();
-  std::string cause = text ? text : "unknown error";
-  const std::string prefix = path + ": ";
-  if (cause.compare(0, prefix.size(), prefix) == 0) cause.erase(0, prefix.size());
-  return cause;
-}
 
 bool Fail(const std::string& path, const std::string& cause, std::string* error) {
   if (error) *error = path + ": " + cause;
@@ -62,17 +53,12 @@ bool TAddinLoader::RegisterWizard(std::unique_ptr<ota::IOTAWizard> wizard) {
 }
 
 bool TAddinLoader::Load(const std::string& path, std::string* error) {
-  // A bare file name would make dlopen search the system's library folders.
-  const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
-  dlerror();
-  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) return Fail(path, "cannot load the add-in: " + DlCause(file), error);
-  dlerror();
-  void* symbol = dlsym(library, ota::kWizardEntryPoint);
-  if (!symbol) {
-    dlclose(library);
-    return Fail(path, std::string("not an add-in: it has no entry point ") + ota::kWizardEntryPoint, error);
-  }
+  std::string cause;
+  os::TSharedLibrary library = os::TSharedLibrary::Load(path, cause);
+  if (!library.IsLoaded()) return Fail(path, "cannot load the add-in: " + cause, error);
+  void* symbol = library.Symbol(ota::kWizardEntryPoint);
+  if (!symbol) return Fail(path, std::string("not an add-in: it has no entry point ") + ota::kWizardEntryPoint, error);
+  library.KeepLoaded();
   auto entry = reinterpret_cast<ota::TInitWizardProc>(symbol);
   ota::TWizardTerminateProc terminate = nullptr;
   bool accepted = false;
@@ -93,7 +79,8 @@ std::vector<std::string> AddinFilesIn(const std::string& folder) {
   std::vector<std::string> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.path().extension() == ".so" && entry.is_regular_file(ec)) files.push_back(entry.path().string());
+    if (entry.path().extension() == os::SharedLibraryExtension() && entry.is_regular_file(ec))
+      files.push_back(entry.path().string());
   }
   std::sort(files.begin(), files.end());
   return files;

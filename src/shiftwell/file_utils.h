@@ -6,7 +6,7 @@
 namespace shiftwell {
 
 // File-system routines of the replace run. None raises: each reports through its
-// result. Paths use the platform's separator "/".
+// result. Paths follow the system's path rules (os/path_rules.h).
 
 // Folder, exactly one separator, Name (one leading separator of Name dropped).
 std::string CombinePath(std::string_view folder, std::string_view name);
@@ -16,16 +16,11 @@ bool ForceFolders(std::string_view path);
 // The backup name of a file: Unit1.pas gives Unit1.~pas, a name without extension
 // gains ".~".
 std::string GetBackupFileName(std::string_view file_name);
-// A new, empty private folder in the temporary folder named from the first three
-// characters of Prefix and the first free number (in hexadecimal) from Number on,
-// such as $DS1; the empty string when none can be made.
-std::string CreateTempFolder(std::string_view prefix, unsigned number);
 // Deletes everything inside the folder; what cannot be deleted stays. Links are
 // removed, never followed.
 void ClearFolder(std::string_view folder);
 // ClearFolder, then the folder itself; whether that last removal succeeded.
 bool DeleteFolder(std::string_view folder);
-bool RemoveTempFolder(std::string_view folder);
 // Copies the tree below Source into the existing folder Target, replacing files and
 // creating missing folders one level at a time. Always true.
 bool CopyFolder(std::string_view source, std::string_view target);

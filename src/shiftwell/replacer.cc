@@ -1,13 +1,12 @@
 #include "shiftwell/replacer.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "ide/ide_utils.h"
+#include "platform/os/file_system.h"
 #include "platform/os/folder_lock.h"
 #include "platform/os/process.h"
 #include "platform/os/temp_folder.h"
@@ -27,10 +26,7 @@
 namespace shiftwell {
 namespace {
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
+bool Exists(const std::string& path) { return os::KindOf(path) != os::FileKind::kMissing; }
 
 // Closes the log and ends the wait cursor however the run ends.
 class RunGuard {
@@ -50,17 +46,14 @@ class RunGuard {
   TLogWriter& log_;
 };
 
-// Removes the temporary folder however the run ends.
-class TempGuard {
- public:
-  explicit TempGuard(std::string folder) : folder_(std::move(folder)) {}
-  ~TempGuard() { RemoveTempFolder(folder_); }
-  TempGuard(const TempGuard&) = delete;
-  TempGuard& operator=(const TempGuard&) = delete;
-
- private:
-  std::string folder_;
-};
+// The run's private temporary folder ($DS1, $DS2, ...), removed however the run ends.
+std::unique_ptr<os::TPrivateTempFolder> MakeTempFolder() {
+  try {
+    return std::make_unique<os::TPrivateTempFolder>("$DS");
+  } catch (const std::runtime_error& e) {
+    throw EReplaceError(e.what());
+  }
+}
 
 // The folders a run holds locked, each once.
 class RunLocks {
@@ -168,13 +161,9 @@ bool TComponentReplacer::Run() {
       locks.Lock(Options->BackupDir);
     }
     Log.WriteLine("Allocating temporary folder");
-    const std::string temp = CreateTempFolder("$DS", 1);
-    if (temp.empty()) {
-      throw EReplaceError("Cannot create a temporary folder in '" + os::TempRoot().string() + "'");
-    }
     {
-      const TempGuard temp_guard(temp);
-      ConvertUnits(temp);
+      const std::unique_ptr<os::TPrivateTempFolder> temp = MakeTempFolder();
+      ConvertUnits(temp->Path().string());
       if (dry_run) {
         Preview = BuildPreview();
         return true;

@@ -1,9 +1,8 @@
 #include "shiftwell/source_rewriter.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
+#include "platform/os/file_system.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_lookup.h"
 #include "shiftwell/file_utils.h"
@@ -15,10 +14,7 @@ namespace {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool Exists(const std::string& path) { return os::KindOf(path) == os::FileKind::kFile; }
 
 }  // namespace
 

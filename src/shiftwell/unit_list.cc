@@ -1,13 +1,10 @@
 #include "shiftwell/unit_list.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <utility>
 
+#include "platform/os/file_identity.h"
+#include "platform/os/file_system.h"
 #include "platform/rtl/ascii.h"
 #include "shiftwell/file_utils.h"
 #include "shiftwell/replace_errors.h"
@@ -15,52 +12,47 @@
 namespace shiftwell {
 namespace {
 
-using FolderId = std::pair<unsigned long, unsigned long>;  // device and inode
-
 bool IsPascalUnit(const std::string& path) { return rtl::UpperCase(ExtractFileExt(path)) == ".PAS"; }
-
-enum class EntryKind { Folder, File, Other };
 
 struct FolderEntry {
   std::string name;
-  EntryKind kind;
+  os::FileKind kind;  // a link's is what it points to; kMissing when it dangles
   bool operator<(const FolderEntry& other) const { return name < other.name; }
 };
 
-// What the entry is, as a stat that follows links would say; the listing tells it for
-// all but links, so only links cost a call.
-EntryKind KindOf(const std::filesystem::directory_entry& entry) {
-  std::error_code ec;
-  if (entry.is_directory(ec)) return EntryKind::Folder;
-  if (entry.exists(ec)) return EntryKind::File;
-  return EntryKind::Other;  // a dangling link
+[[noreturn]] void FailToRead(const std::string& folder, const std::error_code& ec) {
+  throw EReplaceError("Cannot read folder '" + folder + "': " + ec.message());
 }
 
+// The folder's entries by name, each of the kind a look that follows links gives; the
+// listing tells it for all but links, so only links cost a call.
 std::vector<FolderEntry> SortedEntries(const std::string& folder) {
-  std::vector<FolderEntry> entries;
   std::error_code ec;
-  std::filesystem::directory_iterator it(folder, ec);
-  if (ec) throw EReplaceError("Cannot read folder '" + folder + "': " + ec.message());
-  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    entries.push_back({it->path().filename(), KindOf(*it)});
+  std::vector<os::TFolderEntry> listed = os::ListFolder(folder, ec);
+  if (ec) FailToRead(folder, ec);
+  std::vector<FolderEntry> entries;
+  for (os::TFolderEntry& entry : listed) {
+    const os::FileKind kind =
+        entry.kind == os::FileKind::kLink ? os::KindOf(CombinePath(folder, entry.name)) : entry.kind;
+    entries.push_back({std::move(entry.name), kind});
   }
   std::sort(entries.begin(), entries.end());
   return entries;
 }
 
-void ScanFolder(const std::string& folder, bool recurse, std::vector<FolderId>& seen, std::vector<std::string>& units) {
-  struct stat folder_stat {};
-  if (::stat(folder.c_str(), &folder_stat) != 0) {
-    throw EReplaceError("Cannot read folder '" + folder + "': " + std::strerror(errno));
-  }
-  const FolderId id{folder_stat.st_dev, folder_stat.st_ino};
+void ScanFolder(const std::string& folder, bool recurse, std::vector<os::TFileIdentity>& seen,
+                std::vector<std::string>& units) {
+  std::error_code ec;
+  const auto facts = os::FactsOf(folder, os::Links::kFollow, ec);
+  if (!facts) FailToRead(folder, ec);
+  const os::TFileIdentity id = facts->identity;
   if (std::find(seen.begin(), seen.end(), id) != seen.end()) return;
   seen.push_back(id);
   for (const FolderEntry& entry : SortedEntries(folder)) {
     const std::string path = CombinePath(folder, entry.name);
-    if (entry.kind == EntryKind::Folder) {
+    if (entry.kind == os::FileKind::kFolder) {
       if (recurse) ScanFolder(path, recurse, seen, units);
-    } else if (entry.kind == EntryKind::File && IsUnitSource(path)) {
+    } else if (entry.kind != os::FileKind::kMissing && IsUnitSource(path)) {  // not a dangling link
       units.push_back(path);
     }
   }
@@ -74,7 +66,7 @@ bool IsUnitSource(const std::string& path) {
 }
 
 std::vector<std::string> FolderUnits(const std::string& folder, bool recurse) {
-  std::vector<FolderId> seen;
+  std::vector<os::TFileIdentity> seen;
   std::vector<std::string> units;
   ScanFolder(folder, recurse, seen, units);
   return units;

@@ -1,11 +1,8 @@
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
+#include "platform/os/file.h"
 #include "platform/rtl/file_io.h"
 #include "platform/tarnkit/dictionary_db.h"
 #include "wrapsmith/dictionary_import.h"
@@ -175,17 +172,9 @@ void Fill(Database& db, const DictionaryRows& rows) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& output) {
-    for (int attempt = 0; path_.empty(); ++attempt) {
-      const std::string candidate =
-          output.string() + ".tmp" + std::to_string(::getpid()) + (attempt ? "-" + std::to_string(attempt) : "");
-      const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd >= 0) {
-        ::close(fd);
-        path_ = candidate;
-      } else if (errno != EEXIST || attempt > 100) {
-        throw rtl::EFileError(output.string() + ": cannot create a file beside it: " + std::strerror(errno));
-      }
-    }
+    std::error_code ec;
+    os::TFile::CreateUnique(output.string() + ".tmp", path_, ec);
+    if (ec) throw rtl::EFileError(output.string() + ": cannot create a file beside it: " + ec.message());
   }
   ~TemporaryFile() {
     if (path_.empty()) return;

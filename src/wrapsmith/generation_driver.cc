@@ -1,9 +1,8 @@
 #include "wrapsmith/generation_driver.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
+#include "platform/os/file_system.h"
 #include "platform/rtl/prompter.h"
 #include "platform/tarnkit/tarn_session.h"
 #include "wrapsmith/identifier_utils.h"
@@ -107,7 +106,7 @@ bool EnsureImageDir(const TWrapperOptions& options, std::string_view suffix, rtl
   const std::string path = options.Directory + options.ImagesDirectory + std::string(suffix);
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return true;
-  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  if (os::MakeFolder(path, ec)) return true;
   prompter.ShowError(LoadMessage(kMsgWrapsmith), FormatMessage(kMsgCreateDirectoryFailed, path));
   return false;
 }

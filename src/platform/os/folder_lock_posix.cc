@@ -1,11 +1,11 @@
-#include "platform/os/folder_lock.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/os/folder_lock.h"
 
 namespace os {
 

@@ -1,12 +1,11 @@
 #include "platform/ota/simulated_ide.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <functional>
 #include <stdexcept>
 
+#include "platform/os/file_system.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/file_lookup.h"
@@ -192,8 +191,7 @@ class TSimulatedIDE::UnitModule final : public IOTAModule {
     const auto dot = file_name.rfind('.');
     if (dot == std::string::npos || !rtl::SameText(file_name.substr(dot), ".pas")) return "";
     const std::string form = rtl::FindNamedFile(file_name.substr(0, dot) + ".dfm", rtl::AnsiCodePage::Windows1252());
-    struct stat st {};
-    return ::stat(form.c_str(), &st) == 0 ? form : "";
+    return os::KindOf(form) != os::FileKind::kMissing ? form : "";
   }
 
   std::vector<std::unique_ptr<Editor>> editors_;

@@ -1,13 +1,13 @@
 #include "platform/rtl/failpoint.h"
 
-#include <signal.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
+
+#include "platform/os/process_end.h"
 
 namespace rtl {
 namespace {
@@ -57,7 +57,7 @@ KillSwitch& Kill() {
 bool Failpoint(std::string_view name) {
   KillSwitch& kill = Kill();
   if (kill.at > 0 || kill.count_file) {
-    if (++kill.hits == kill.at) ::raise(SIGKILL);
+    if (++kill.hits == kill.at) os::KillCurrentProcess();
   }
   if (!g_armed) return false;
   const std::lock_guard lock(g_mutex);

@@ -1,28 +1,21 @@
 #include "platform/rtl/file_lookup.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <string_view>
 #include <vector>
 
+#include "platform/os/file_system.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/codepage.h"
 
 namespace rtl {
 namespace {
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
+bool Exists(const std::string& path) { return os::KindOf(path, os::Links::kNoFollow) != os::FileKind::kMissing; }
 
 std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::error_code ec;
   std::vector<std::string> names;
-  if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
-    ::closedir(dir);
-  }
+  for (const os::TFolderEntry& entry : os::ListFolder(folder, ec)) names.push_back(entry.name);
   return names;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/rtl/reg_ini_file.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <system_error>
 
+#include "platform/os/user_folders.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
 
@@ -23,17 +23,7 @@ std::string OneLine(std::string_view text) {
 
 TRegIniFile::TRegIniFile(std::filesystem::path path) : path_(std::move(path)) { Load(); }
 
-std::filesystem::path TRegIniFile::DefaultPath() {
-  std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::filesystem::path(home) / ".config";
-  } else {
-    base = ".config";
-  }
-  return base / "Velmora" / "settings.ini";
-}
+std::filesystem::path TRegIniFile::DefaultPath() { return os::UserSettingsFolder() / "Velmora" / "settings.ini"; }
 
 void TRegIniFile::Load() {
   sections_.clear();

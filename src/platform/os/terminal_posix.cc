@@ -1,0 +1,11 @@
+#include <unistd.h>
+
+#include "platform/os/terminal.h"
+
+namespace os {
+
+bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
+
+std::string_view ClearLineControl() { return "\r\033[K"; }
+
+}  // namespace os
