@@ -12,6 +12,7 @@
 using testing::HasSubstr;
 using testing_support::FixturePath;
 using testing_support::ReadTextFile;
+using testing_support::RunProgram;
 using testing_support::TempDir;
 using testing_support::WriteTextFile;
 
@@ -27,9 +28,9 @@ class Reference {
 
   std::string Convert(const std::string& mode, const std::string& input) {
     WriteTextFile(dir_ / "in", input);
-    const std::string command = "'" + (dir_ / "formconv").string() + "' " + mode + " '" + (dir_ / "in").string() +
-                                "' '" + (dir_ / "out").string() + "' > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return "(Free Pascal failed)";
+    const std::vector<std::string> convert = {(dir_ / "formconv").string(), mode, (dir_ / "in").string(),
+                                              (dir_ / "out").string()};
+    if (RunProgram(convert).exit_code != 0) return "(Free Pascal failed)";
     return ReadTextFile(dir_ / "out");
   }
 
@@ -37,9 +38,9 @@ class Reference {
 
  private:
   Reference() {
-    const std::string command = "fpc -O1 -FE'" + dir_.path().string() + "' -FU'" + dir_.path().string() + "' '" +
-                                VELMORA_SOURCE_DIR + "/tests/pascal/formconv.pas' > /dev/null 2>&1";
-    ok = std::system(command.c_str()) == 0;
+    ok = RunProgram({"fpc", "-O1", "-FE" + dir_.path().string(), "-FU" + dir_.path().string(),
+                     std::string(VELMORA_SOURCE_DIR) + "/tests/pascal/formconv.pas"})
+             .exit_code == 0;
   }
   TempDir dir_;
 };

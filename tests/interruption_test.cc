@@ -1,10 +1,7 @@
 // Runs of the shiftwell command killed (SIGKILL) at points spread over the whole run, and
 // what the user's files look like afterwards.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/process.h"
 #include "test_support.h"
 
 namespace {
@@ -23,33 +21,18 @@ using testing_support::TempDir;
 using Files = std::map<std::string, std::string>;
 
 // Runs shiftwell with the arguments; with `kill_at` > 0 the process kills itself at that
-// file operation. Returns the wait status.
+// file operation. Returns its exit code.
 int RunShiftwell(const std::vector<std::string>& args, long kill_at, const std::string& count_file = "") {
-  std::vector<std::string> env_text;
-  for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
-  if (kill_at > 0) env_text.push_back("VELMORA_KILL_AT=" + std::to_string(kill_at));
-  if (!count_file.empty()) env_text.push_back("VELMORA_KILL_COUNT=" + count_file);
-  std::vector<char*> argv{const_cast<char*>(SHIFTWELL_BINARY)};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& e : env_text) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, STDOUT_FILENO);
-    ::dup2(null, STDERR_FILENO);
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return status;
+  os::TProcessSetup setup;
+  if (kill_at > 0) setup.environment["VELMORA_KILL_AT"] = std::to_string(kill_at);
+  if (!count_file.empty()) setup.environment["VELMORA_KILL_COUNT"] = count_file;
+  std::vector<std::string> command{SHIFTWELL_BINARY};
+  command.insert(command.end(), args.begin(), args.end());
+  return os::RunAndCapture(command, setup).exit_code;
 }
 
-bool Killed(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
-bool Succeeded(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+bool Killed(int exit_code) { return exit_code == os::kKilledExitCode; }
+bool Succeeded(int exit_code) { return exit_code == 0; }
 
 // Every file of the project outside the backup folder, with its bytes.
 Files ProjectFiles(const fs::path& project) {
@@ -67,7 +50,6 @@ bool RunsOwnFile(const std::string& rel) { return rel == "Wiz_Log.txt"; }
 class InterruptionTest : public testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("TEMP", temp.path().c_str(), 1);
     fs::copy(Sample(), reference.path(), fs::copy_options::recursive);
     original = ProjectFiles(reference.path());
     ASSERT_TRUE(Succeeded(RunShiftwell(ReplaceArgs(reference.path()), 0, (temp / "count").string())));
@@ -78,7 +60,6 @@ class InterruptionTest : public testing::Test {
     ASSERT_GT(replace_points, 10);
     ASSERT_GT(restore_points, 3);
   }
-  void TearDown() override { ::unsetenv("TEMP"); }
 
   static fs::path Sample() { return fs::path(VELMORA_SOURCE_DIR) / "samples/bde_project"; }
   static std::vector<std::string> ReplaceArgs(const fs::path& project) {
@@ -112,6 +93,7 @@ class InterruptionTest : public testing::Test {
   }
 
   TempDir temp, reference;
+  const testing_support::ScopedEnv temp_env{"TEMP", temp.path().string()};
   Files original, converted;
   long replace_points = 0, restore_points = 0;
   std::mt19937 random{20140};

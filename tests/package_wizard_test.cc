@@ -56,7 +56,6 @@ class ScriptedPrompter final : public RecordingPrompter {
 class PackageWizardTest : public testing::Test {
  protected:
   void SetUp() override {
-    ::unsetenv("ORACLE_HOME");
     ota::SetBorlandIDEServices(&ide);
     std::filesystem::create_directories(temp / "out");
   }
@@ -118,6 +117,7 @@ class PackageWizardTest : public testing::Test {
   }
 
   TempDir temp;
+  const testing_support::ScopedEnv no_oracle_home{"ORACLE_HOME", std::nullopt};
   ScriptedPrompter prompter;
   ota::TSimulatedIDE ide;
   std::unique_ptr<TPackageWizardForm> form;

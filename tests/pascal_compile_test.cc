@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "wrapsmith/generation_driver.h"
 #include "wrapsmith/package_catalog.h"
@@ -21,14 +20,10 @@ struct CompileResult {
 };
 
 CompileResult CompilePascal(const std::filesystem::path& unit, const std::filesystem::path& out_dir) {
-  const std::string command = "fpc -Mdelphi -vew -Fu'" + std::string(VELMORA_SOURCE_DIR) + "/tests/pascal' -FU'" +
-                              out_dir.string() + "' '" + unit.string() + "' 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return {-1, "cannot run fpc"};
-  std::string output;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  return {::pclose(pipe), output};
+  const os::TProcessResult fpc =
+      testing_support::RunProgram({"fpc", "-Mdelphi", "-vew", "-Fu" + std::string(VELMORA_SOURCE_DIR) + "/tests/pascal",
+                                   "-FU" + out_dir.string(), unit.string()});
+  return {fpc.exit_code, fpc.output + fpc.errors};
 }
 
 // Every supported subprogram of every valid package of both schemas.

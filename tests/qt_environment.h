@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <memory>
+
+#include "platform/os/environment.h"
 
 namespace testing_support {
 
@@ -13,7 +14,7 @@ namespace testing_support {
 class QtEnvironment final : public testing::Environment {
  public:
   void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!os::GetEnv("QT_QPA_PLATFORM")) os::SetEnv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "velmora_test";
     static char* argv[] = {name, nullptr};

@@ -22,11 +22,9 @@ class ReplacerFixture {
   ReplacerFixture() {
     std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", app.path(),
                           std::filesystem::copy_options::recursive);
-    ::setenv("TEMP", temp.path().c_str(), 1);
     shiftwell::AddTarnClassPairs(replacer);
     options.BackupDir = (app / "RBackup").string();
   }
-  ~ReplacerFixture() { ::unsetenv("TEMP"); }
 
   void FolderMode(bool subdirs = true) {
     options.Dest = 1;
@@ -53,6 +51,7 @@ class ReplacerFixture {
 
   TempDir app;
   TempDir temp;
+  const ScopedEnv temp_env{"TEMP", temp.path().string()};
   ota::TSimulatedIDE ide;
   shiftwell::TReplaceOptions options{"BDE"};
   shiftwell::TComponentReplacer replacer{&options, shiftwell::kTarnUsesAddition, shiftwell::kTarnUsesUnit};

@@ -388,7 +388,7 @@ TEST_F(ReplacerTest, ErrorsBeforeAnyChangeLeaveTheFilesAsTheyWere) {
   std::filesystem::remove_all(app / "a=b");
   EXPECT_EQ(Files(), before);
   // No temporary folder can be made.
-  ::setenv("TEMP", (temp / "missing").c_str(), 1);
+  const testing_support::ScopedEnv missing_temp("TEMP", (temp / "missing").string());
   try {
     replacer.Run();
     FAIL();

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -51,7 +50,6 @@ std::vector<std::string> BitmapResourceNames(const std::string& bytes) {
 class ResourcesTest : public testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("TEMP", temp.path().c_str(), 1);
     testing_support::SetExampleOptions(options());
     options().SetPrefixParameters(false);
     options().GenerateResFiles = true;
@@ -61,7 +59,6 @@ class ResourcesTest : public testing::Test {
     wrapper.ToolsFolder = BRCC32_FOLDER;
     wrapper.Callbacks.OnWarning = [this](const std::string& message) { warnings.push_back(message); };
   }
-  void TearDown() override { ::unsetenv("TEMP"); }
   TWrapperOptions& options() { return wrapper.Options(); }
 
   // The resource lines of a generated unit, from "implementation" to the first class.
@@ -85,6 +82,7 @@ class ResourcesTest : public testing::Test {
 
   testing_support::TempDir dir;
   testing_support::TempDir temp;
+  const testing_support::ScopedEnv temp_env{"TEMP", temp.path().string()};
   testing_support::RecordingPrompter prompter;
   testing_support::SampleGenerator sample;
   TPackageWrapper& wrapper = sample.wrapper;
@@ -172,9 +170,9 @@ TEST_F(ResourcesTest, ScriptsNameTheTemporaryBitmaps) {
   ASSERT_EQ(full.size(), 6u);
   EXPECT_EQ(full[0], "TEMPPKG16 BITMAP \"" + folder + "/TEmpPkg16.bmp\"");
   EXPECT_EQ(full[5], "TDEPTPKG32 BITMAP \"" + folder + "/TDeptPkg32.bmp\"");
-  struct stat st {};
-  ::stat(folder.c_str(), &st);
-  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  if (testing_support::FilesKeepPermissionBits()) {
+    EXPECT_EQ(testing_support::PermissionBits(folder), std::filesystem::perms::owner_all);
+  }
 }
 
 TEST_F(ResourcesTest, ResourceCompilerFailuresAreWarnedAbout) {
@@ -187,7 +185,7 @@ TEST_F(ResourcesTest, ResourceCompilerFailuresAreWarnedAbout) {
   EXPECT_THAT(warnings[0], HasSubstr(dir.path().string() + "/EmpWrap.res, which was not written"));
 
   testing_support::WriteTextFile(tools / "brcc32.exe", "#!/bin/sh\nexit 3\n");
-  ::chmod((tools / "brcc32.exe").c_str(), 0755);
+  std::filesystem::permissions(tools / "brcc32.exe", std::filesystem::perms::owner_all);
   warnings.clear();
   ResourceText({{"EMP_PKG", {"GET_NAME"}}});
   ASSERT_EQ(warnings.size(), 1u);
@@ -256,12 +254,12 @@ TEST(FindProgramFolder, GivenFoldersThenThePath) {
   std::filesystem::permissions(second / "tool.exe", std::filesystem::perms::owner_all);
   const std::string a = first.path().string() + "/", b = second.path().string() + "/";
   EXPECT_EQ(os::FindProgramFolder("tool.exe", {a, b}), b);
-  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  ::setenv("PATH", ("/no/such/folder:" + second.path().string()).c_str(), 1);
-  EXPECT_EQ(os::FindProgramFolder("tool.exe", {a}), b);
-  ::setenv("PATH", first.path().c_str(), 1);
+  {
+    const testing_support::ScopedEnv path("PATH", "/no/such/folder:" + second.path().string());
+    EXPECT_EQ(os::FindProgramFolder("tool.exe", {a}), b);
+  }
+  const testing_support::ScopedEnv path("PATH", first.path().string());
   EXPECT_EQ(os::FindProgramFolder("tool.exe", {a}), "");
-  ::setenv("PATH", path.c_str(), 1);
 }
 
 TEST(Brcc32, AFailedWaitIsAFailure) {

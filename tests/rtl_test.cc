@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,12 +69,13 @@ TEST(WriteFileAtomic, ReplacesTheFileAndKeepsItsMode) {
   TempDir dir;
   const auto file = dir / "unit.pas";
   testing_support::WriteTextFile(file, "old");
-  ::chmod(file.c_str(), 0640);
+  using enum std::filesystem::perms;
+  std::filesystem::permissions(file, owner_read | owner_write | group_read);
   rtl::WriteFileAtomic(file, "new text");
   EXPECT_EQ(ReadTextFile(file), "new text");
-  struct stat st {};
-  ::stat(file.c_str(), &st);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  if (testing_support::FilesKeepPermissionBits()) {
+    EXPECT_EQ(testing_support::PermissionBits(file), owner_read | owner_write | group_read);
+  }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
@@ -141,14 +141,8 @@ TEST(RegIniFile, LineEndsOfEveryKindEndAValue) {
 }
 
 TEST(RegIniFile, DefaultPathFollowsXdgConfigHome) {
-  const char* saved = std::getenv("XDG_CONFIG_HOME");
-  const std::string restore = saved ? saved : "";
-  ::setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+  const testing_support::ScopedEnv config("XDG_CONFIG_HOME", "/tmp/cfg");
   EXPECT_EQ(rtl::TRegIniFile::DefaultPath(), std::filesystem::path("/tmp/cfg/Velmora/settings.ini"));
-  if (saved)
-    ::setenv("XDG_CONFIG_HOME", restore.c_str(), 1);
-  else
-    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(ClassRegistry, FindsClassesAndPublishedPropertiesIgnoringCase) {

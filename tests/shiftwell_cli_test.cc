@@ -20,9 +20,7 @@ class ShiftwellCliTest : public testing::Test {
   ShiftwellCliTest() {
     std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", app.path(),
                           std::filesystem::copy_options::recursive);
-    ::setenv("TEMP", temp.path().c_str(), 1);
   }
-  ~ShiftwellCliTest() override { ::unsetenv("TEMP"); }
 
   int Replace() {
     out.str(""), err.str("");
@@ -34,6 +32,7 @@ class ShiftwellCliTest : public testing::Test {
   }
 
   TempDir app, temp;
+  const testing_support::ScopedEnv temp_env{"TEMP", temp.path().string()};
   cli::ReplaceArgs args;
   std::ostringstream out, err;
 };
@@ -100,9 +99,7 @@ TEST_F(ShiftwellCliTest, DryRunPrintsAPatchAndChangesNothing) {
                                        "9 properties dropped\n"));
 
   testing_support::WriteTextFile(copy / "change.patch", patch);
-  const std::string apply = "cd '" + copy.path().string() + "' && GIT_CEILING_DIRECTORIES='" + copy.path().string() +
-                            "' git apply --whitespace=nowarn change.patch";
-  ASSERT_EQ(std::system(apply.c_str()), 0);
+  ASSERT_TRUE(testing_support::GitApply(copy.path(), copy / "change.patch", copy.path()));
   std::filesystem::remove(copy / "change.patch");
   args.folder = real.path().string();
   args.dry_run = false;

@@ -64,6 +64,22 @@ std::string ReadTextFile(const std::filesystem::path& path) {
   return buffer.str();
 }
 
+bool FilesKeepPermissionBits() {
+  static const bool keep = [] {
+    const TempDir dir;
+    const std::filesystem::path probe = dir / "probe";
+    WriteTextFile(probe, "");
+    const auto bits = std::filesystem::perms::owner_read | std::filesystem::perms::group_write;
+    std::filesystem::permissions(probe, bits);
+    return PermissionBits(probe) == bits;
+  }();
+  return keep;
+}
+
+std::filesystem::perms PermissionBits(const std::filesystem::path& path) {
+  return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+}
+
 ScopedEnv::ScopedEnv(std::string name, const std::optional<std::string>& value)
     : name_(std::move(name)), saved_(os::GetEnv(name_)) {
   if (value) {

@@ -36,6 +36,13 @@ TreeSnapshot SnapshotTree(const std::filesystem::path& folder);
 void WriteTextFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadTextFile(const std::filesystem::path& path);
 
+// Whether the file system keeps permission bits (rwx for owner, group and others) as
+// they are set, so that a test may check them.
+bool FilesKeepPermissionBits();
+
+// The permission bits of the file at `path`.
+std::filesystem::perms PermissionBits(const std::filesystem::path& path);
+
 // Sets an environment variable, or removes it when `value` is std::nullopt, for the life
 // of the object; then gives it back the value it had.
 class ScopedEnv {

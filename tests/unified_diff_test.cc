@@ -197,9 +197,7 @@ class UnifiedDiffApplyTest : public testing::Test {
     std::filesystem::create_directories((Tree() / path).parent_path());
     testing_support::WriteTextFile(Tree() / path, before);
     testing_support::WriteTextFile(dir_ / "change.patch", patch);
-    const std::string command = "cd '" + Tree().string() + "' && GIT_CEILING_DIRECTORIES='" + dir_.path().string() +
-                                "' git apply --whitespace=nowarn '" + (dir_ / "change.patch").string() + "'";
-    return std::system(command.c_str()) == 0;
+    return testing_support::GitApply(Tree(), dir_ / "change.patch", dir_.path());
   }
 
   testing_support::TempDir dir_;

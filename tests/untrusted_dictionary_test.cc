@@ -3,9 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 
 #include "platform/tarnkit/dictionary_db.h"
 #include "test_support.h"
@@ -16,21 +13,6 @@ using testing_support::TempDir;
 using testing_support::TreeSnapshot;
 
 namespace {
-
-struct Outcome {
-  int status;
-  std::string output;  // standard output and error
-};
-
-// Runs wrapsmith with `arguments` in `folder`.
-Outcome Wrapsmith(const std::filesystem::path& folder, const std::string& arguments) {
-  const std::string command = "cd '" + folder.string() + "' && " + WRAPSMITH_BINARY + " " + arguments + " 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  std::string output;
-  char buffer[256];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  return {WEXITSTATUS(::pclose(pipe)), output};
-}
 
 // The rows of a query, columns joined with "|".
 std::vector<std::string> Rows(sqlite3* db, const std::string& sql) {
@@ -57,9 +39,11 @@ TEST(UntrustedDictionary, ListRefusesAScriptThatAttachesAFileAndWritesNothing) {
                                  "CREATE TABLE all_objects (owner, object_name, object_type, status);\n"
                                  "ATTACH DATABASE 'x.db' AS x; CREATE TABLE x.t(a);\n");
   const TreeSnapshot before = SnapshotTree(dir.path());
-  const Outcome run = Wrapsmith(dir.path(), "list --dictionary evil.sql --user x");
-  EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.output,
+  const os::TProcessResult run =
+      testing_support::RunProgram({WRAPSMITH_BINARY, "list", "--dictionary", "evil.sql", "--user", "x"}, dir.path());
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors,
             "wrapsmith: cannot connect to 'evil.sql' as x: ORA-12154: TNS:could not resolve the connect identifier "
             "specified (evil.sql:2: ATTACH is not allowed in a dictionary script)\n");
   EXPECT_EQ(SnapshotTree(dir.path()), before);

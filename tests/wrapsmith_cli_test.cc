@@ -176,17 +176,11 @@ TEST_F(WrapsmithCliTest, AllPackagesUsesOwnerQualifiedNames) {
 }
 
 TEST(WrapsmithCommand, HelpDocumentsTheExitStatuses) {
-  const std::string command = std::string(WRAPSMITH_BINARY) + " generate --help";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string text;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-  EXPECT_EQ(::pclose(pipe), 0);
-  EXPECT_THAT(text, HasSubstr("--no-remove-underscores"));
-  EXPECT_THAT(text, HasSubstr("4  refused: the unit exists and --force was not given"));
-  const std::string bad = std::string(WRAPSMITH_BINARY) + " generate --bogus 2>/dev/null";
-  EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
+  const os::TProcessResult help = testing_support::RunProgram({WRAPSMITH_BINARY, "generate", "--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_THAT(help.output, HasSubstr("--no-remove-underscores"));
+  EXPECT_THAT(help.output, HasSubstr("4  refused: the unit exists and --force was not given"));
+  EXPECT_EQ(testing_support::RunProgram({WRAPSMITH_BINARY, "generate", "--bogus"}).exit_code, 2);
 }
 
 TEST_F(WrapsmithCliTest, UnreadableSubprogramsAreReportedAndTheRunGoesOn) {

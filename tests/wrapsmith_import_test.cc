@@ -133,17 +133,11 @@ TEST_F(WrapsmithImportTest, ExportScriptGoesToTheTerminalOrAFile) {
 }
 
 TEST(WrapsmithImportCommand, HelpDocumentsTheCommands) {
-  for (const std::string command : {"export-script --help", "import --help"}) {
-    const std::string line = std::string(WRAPSMITH_BINARY) + " " + command;
-    std::FILE* pipe = ::popen(line.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string text;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0);
-    EXPECT_THAT(text, HasSubstr("4  refused:"));
-    EXPECT_THAT(text, HasSubstr("-o,--output"));
+  for (const std::string command : {"export-script", "import"}) {
+    const os::TProcessResult help = testing_support::RunProgram({WRAPSMITH_BINARY, command, "--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_THAT(help.output, HasSubstr("4  refused:"));
+    EXPECT_THAT(help.output, HasSubstr("-o,--output"));
   }
-  const std::string missing = std::string(WRAPSMITH_BINARY) + " import 2>/dev/null";
-  EXPECT_EQ(WEXITSTATUS(std::system(missing.c_str())), 2);
+  EXPECT_EQ(testing_support::RunProgram({WRAPSMITH_BINARY, "import"}).exit_code, 2);
 }
