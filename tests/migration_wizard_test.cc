@@ -1,5 +1,4 @@
 // The migration wizard's dialogs, driven on their real widgets offscreen.
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,6 +24,7 @@
 
 #include "ide/ide_utils.h"
 #include "platform/os/folder_lock.h"
+#include "platform/os/shared_library.h"
 #include "platform/rtl/prompter.h"
 #include "platform/rtl/reg_ini_file.h"
 #include "qt_environment.h"
@@ -852,10 +852,12 @@ bool RegisterWizard(std::unique_ptr<ota::IOTAWizard> wizard) {
 // picture, the save warning is the add-in's own dialog, the messages are the IDE's, and
 // the settings go to the user's settings file.
 TEST_F(ExpertWizardTest, TheAddInOpensTheWizardFromItsMenuItem) {
-  ::setenv("XDG_CONFIG_HOME", temp.path().c_str(), 1);
-  void* library = ::dlopen(SHIFTWELL_ADDIN, RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(library, nullptr) << ::dlerror();
-  const auto init = reinterpret_cast<ota::TInitWizardProc>(::dlsym(library, "INITWIZARD0001"));
+  const testing_support::ScopedEnv config("XDG_CONFIG_HOME", temp.path().string());
+  std::string error;
+  os::TSharedLibrary library = os::TSharedLibrary::Load(SHIFTWELL_ADDIN, error);
+  ASSERT_TRUE(library.IsLoaded()) << error;
+  const auto init = reinterpret_cast<ota::TInitWizardProc>(library.Symbol("INITWIZARD0001"));
+  library.KeepLoaded();  // the add-in's code stays referenced by what it registered
   ASSERT_NE(init, nullptr);
   ide.SetApplication(&messages);
   ide.OpenProject((app / "Inventory.dpr").string(), true);
@@ -878,7 +880,6 @@ TEST_F(ExpertWizardTest, TheAddInOpensTheWizardFromItsMenuItem) {
   item->OnClick();
   ide.SetApplication(nullptr);
   g_registered.reset();
-  ::unsetenv("XDG_CONFIG_HOME");
 
   EXPECT_TRUE(picture);
   EXPECT_EQ(seen.front(), "SaveWarnForm");

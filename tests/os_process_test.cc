@@ -34,6 +34,7 @@ TEST(RunAndCapture, KeepsOutputErrorsAndExitCodeApart) {
       {"input", {"echo"}, "line one\nline two\n", {0, "line one\nline two\n", ""}},
       {"arguments kept whole", {"out:two words \"quoted\" \\"}, "", {0, "two words \"quoted\" \\", ""}},
       {"input not read", {"exit:3"}, std::string(1 << 20, 'i'), {3, "", ""}},
+      {"killed itself", {"out:before", "kill", "out:after"}, "", {os::kKilledExitCode, "before", ""}},
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE(c.name);

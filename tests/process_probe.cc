@@ -6,6 +6,7 @@
 //   echo       copies its standard input to its standard output
 //   size:N     writes N bytes to each of its standard output and error
 //   wait       waits a minute, for a test to kill it
+//   kill       kills itself
 //   exit:N     ends with exit code N
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "platform/os/environment.h"
+#include "platform/os/process_end.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ void Step(const std::string& step) {
     std::cerr << bytes << std::flush;
   }
   if (step == "wait") std::this_thread::sleep_for(std::chrono::minutes(1));
+  if (step == "kill") os::KillCurrentProcess();
   if (step.rfind("exit:", 0) == 0) std::exit(std::stoi(value));
 }
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <atomic>
 
+#include "platform/os/file_identity.h"
 #include "platform/rtl/failpoint.h"
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/reg_ini_file.h"
@@ -228,8 +228,9 @@ TEST_F(ReplacerTest, WordFilterFindsAWordAtAnyPlace) {
 // through that name cannot reach the backup.
 TEST_F(ReplacerTest, BackupsKeepTheOriginalFileUnlessItHasOtherNames) {
   auto inode = [](const std::filesystem::path& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    std::error_code ec;
+    const auto facts = os::FactsOf(path, os::Links::kFollow, ec);
+    return facts ? facts->identity : os::TFileIdentity{};
   };
   const auto main_inode = inode(app / "Main.pas");
   std::filesystem::create_hard_link(app / "Data/DataMod.pas", temp / "DataMod.pas");

@@ -1,12 +1,12 @@
 #include "host/addin_loader.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/os/shared_library.h"
 #include "platform/ota/simulated_ide.h"
 #include "test_support.h"
 
@@ -16,14 +16,13 @@ namespace {
 using testing_support::TempDir;
 using testing_support::WriteTextFile;
 
-// A function of a test add-in that is loaded already.
+// A function of a test add-in that the loader has loaded.
 template <typename Function>
 Function AddinFunction(const std::string& library, const char* name) {
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-  if (!handle) return nullptr;
-  auto function = reinterpret_cast<Function>(dlsym(handle, name));
-  dlclose(handle);  // the loader's own reference keeps it loaded
-  return function;
+  std::string error;
+  const os::TSharedLibrary handle = os::TSharedLibrary::Load(library, error);
+  // The loader keeps its add-ins loaded, so the function outlives this reference.
+  return reinterpret_cast<Function>(handle.Symbol(name));
 }
 
 int LiveWizards(const std::string& library) { return AddinFunction<int (*)()>(library, "TestAddinLiveWizards")(); }
