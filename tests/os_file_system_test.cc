@@ -95,7 +95,7 @@ TEST(OsFile, CreateNewRefusesAnExistingFileAndCreateUniqueTakesTheNextName) {
 
 TEST(OsTempFolder, TakesTheFirstFreeNumberAndIsPrivate) {
   TempDir dir;
-  ::setenv("TEMP", dir.path().c_str(), 1);
+  const testing_support::ScopedEnv temp("TEMP", dir.path().string());
   std::filesystem::create_directory(dir / "$DS1");
   std::filesystem::create_directory(dir / "$DS2");
   {
@@ -105,10 +105,9 @@ TEST(OsTempFolder, TakesTheFirstFreeNumberAndIsPrivate) {
     WriteTextFile(folder.Path() / "left.pas", "x");
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "$DS3"));
-  ::setenv("TEMP", (dir / "missing").c_str(), 1);
+  const testing_support::ScopedEnv missing("TEMP", (dir / "missing").string());
   EXPECT_EQ(os::MakePrivateTempFolder("$DS", 1), "");
   EXPECT_THROW(os::TPrivateTempFolder("$DS"), std::runtime_error);
-  ::unsetenv("TEMP");
 }
 
 }  // namespace
