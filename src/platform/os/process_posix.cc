@@ -66,11 +66,8 @@ struct ChildStreams {
   int input = -1, output = -1, errors = -1;
 };
 
-// Starts the program as `setup` says with the streams; raises naming the program.
-pid_t StartChild(const std::vector<std::string>& args, const TProcessSetup& setup, const ChildStreams& streams) {
-  if (args.empty() || args[0].empty()) throw std::runtime_error("cannot start a program without a name");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
+// What the child does before the program runs: take its streams and its folder.
+void AddStartActions(posix_spawn_file_actions_t& actions, const TProcessSetup& setup, const ChildStreams& streams) {
   const int fds[] = {streams.input, streams.output, streams.errors};
   for (int target = 0; target <= 2; ++target) {
     if (fds[target] >= 0) {
@@ -80,6 +77,14 @@ pid_t StartChild(const std::vector<std::string>& args, const TProcessSetup& setu
     }
   }
   if (!setup.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, setup.folder.c_str());
+}
+
+// Starts the program as `setup` says with the streams; raises naming the program.
+pid_t StartChild(const std::vector<std::string>& args, const TProcessSetup& setup, const ChildStreams& streams) {
+  if (args.empty() || args[0].empty()) throw std::runtime_error("cannot start a program without a name");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  AddStartActions(actions, setup, streams);
   std::vector<std::string> env_lines = ChildEnvironment(setup);
   std::vector<char*> env;
   for (std::string& line : env_lines) env.push_back(line.data());
