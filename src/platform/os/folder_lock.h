@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -11,10 +12,10 @@ class EFolderLocked : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Keeps other runs out of a folder while this one works in it: an exclusive lock (flock)
-// on the folder itself, so that nothing is added to the user's tree. The system drops the
-// lock when the process ends, however it ends, so a killed run never leaves the folder
-// locked.
+// Keeps other runs out of a folder while this one works in it, without adding anything to
+// the user's tree: an exclusive lock (flock) on the folder itself on POSIX systems, a
+// named semaphore of the folder's identity on Windows. The system drops the lock when
+// the process ends, however it ends, so a killed run never leaves the folder locked.
 class TFolderLock {
  public:
   // Takes the lock of `folder`. Raises EFolderLocked naming the folder when another run
@@ -25,7 +26,7 @@ class TFolderLock {
   TFolderLock& operator=(const TFolderLock&) = delete;
 
  private:
-  int fd_ = -1;
+  std::intptr_t handle_ = -1;  // the folder's descriptor, or the semaphore's handle
 };
 
 }  // namespace os
