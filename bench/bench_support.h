@@ -1,12 +1,13 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/os/temp_folder.h"
 
 namespace bench {
 
@@ -35,14 +36,11 @@ inline std::map<std::string, double> RunBenchmarks(int& argc, char** argv) {
   return std::move(reporter.medians);
 }
 
-// A folder of this process below the system's temporary folder, made on first use.
+// A private folder of this process below the system's temporary folder, made on first
+// use and removed when the process ends.
 inline const std::filesystem::path& WorkFolder(const std::string& prefix) {
-  static const std::filesystem::path folder = [&] {
-    auto path = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
+  static const os::TPrivateTempFolder folder(prefix + "-");
+  return folder.Path();
 }
 
 }  // namespace bench

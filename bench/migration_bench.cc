@@ -3,7 +3,6 @@
 // within a few times the copy; its memory is bounded by the largest file.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "platform/os/resource_usage.h"
 #include "shiftwell/replace_options.h"
 #include "shiftwell/replacer.h"
 #include "shiftwell/tarn_replacer.h"
@@ -84,9 +84,7 @@ void ReplaceRun(benchmark::State& state) {
     state.ResumeTiming();
     if (!replacer.Run()) state.SkipWithError("the run failed");
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_rss_mb"] = static_cast<double>(os::PeakResidentBytes()) / (1024.0 * 1024.0);
 }
 
 BENCHMARK(CopyTree)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);

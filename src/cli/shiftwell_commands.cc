@@ -1,13 +1,12 @@
 #include "cli/shiftwell_commands.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <ostream>
 #include <vector>
 
+#include "cli/progress_line.h"
 #include "cli/terminal_prompter.h"
 #include "ide/ide_utils.h"
 #include "platform/os/folder_lock.h"
@@ -53,30 +52,23 @@ std::string BackupFolder(const ReplaceArgs& args, const std::string& base) {
 // anything else is printed.
 class Progress {
  public:
-  Progress(TComponentReplacer& replacer, std::ostream& err) : replacer_(replacer), err_(err) {
+  Progress(TComponentReplacer& replacer, std::ostream& err)
+      : replacer_(replacer), line_(err, TProgressLine::CanShowOn(err)) {
     replacer_.OnProcessFile = nullptr;
-    if (&err != &std::cerr || !::isatty(STDERR_FILENO)) return;
+    if (!line_.Enabled()) return;
     replacer_.OnProcessFile = [this](std::size_t index, std::size_t count, const std::string& path) {
-      err_ << "\r\033[K[" << index + 1 << "/" << count << "] " << path << std::flush;
-      shown_ = true;
+      line_.Show(index, count, path);
     };
   }
-  ~Progress() {
-    replacer_.OnProcessFile = nullptr;
-    Clear();
-  }
+  ~Progress() { replacer_.OnProcessFile = nullptr; }
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
 
-  void Clear() {
-    if (shown_) err_ << "\r\033[K" << std::flush;
-    shown_ = false;
-  }
+  void Clear() { line_.Clear(); }
 
  private:
   TComponentReplacer& replacer_;
-  std::ostream& err_;
-  bool shown_ = false;
+  TProgressLine line_;
 };
 
 // The expert's messages on the terminal, after the progress line is cleared. The save

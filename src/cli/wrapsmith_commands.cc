@@ -1,7 +1,5 @@
 #include "cli/wrapsmith_commands.h"
 
-#include <unistd.h>
-
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -103,7 +101,7 @@ int Generate(const GenerateArgs& args, TerminalPrompter& prompter, std::ostream&
   auto selection = ResolveOnDictionary(args, err);
   if (!selection) return kExitConnectFailed;
   const wrapsmith::GenerationRequest request{Options(args), Params(args.connection), std::move(*selection), ""};
-  TerminalReport report(err, &err == &std::cerr && ::isatty(STDERR_FILENO));
+  TerminalReport report(err, TProgressLine::CanShowOn(err));
   const wrapsmith::GenerationResult result = wrapsmith::Generate(request, prompter, report.Callbacks());
   if (result.outcome == GenerationOutcome::kCannotConnect) PrintConnectFailure(args.connection, result.message, err);
   for (const std::string& file : result.files) out << "Wrote " << file << "\n";

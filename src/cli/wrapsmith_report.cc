@@ -16,9 +16,9 @@ std::string SubprogramName(const wrapsmith::TWrappedProcedure& procedure) {
 
 }  // namespace
 
-TerminalReport::TerminalReport(std::ostream& err, bool show_progress) : err_(err), show_progress_(show_progress) {}
+TerminalReport::TerminalReport(std::ostream& err, bool show_progress) : err_(err), progress_(err, show_progress) {}
 
-TerminalReport::~TerminalReport() { EndProgress(); }
+TerminalReport::~TerminalReport() = default;
 
 wrapsmith::GenerationCallbacks TerminalReport::Callbacks() {
   wrapsmith::GenerationCallbacks callbacks;
@@ -26,7 +26,7 @@ wrapsmith::GenerationCallbacks TerminalReport::Callbacks() {
     ShowLine(SubprogramName(procedure) + " left out: " + message);
   };
   callbacks.OnWarning = [this](const std::string& message) { ShowLine("warning: " + message); };
-  if (show_progress_) {
+  if (progress_.Enabled()) {
     callbacks.OnProgress = [this](const wrapsmith::TWrappedProcedure& procedure, std::size_t index, std::size_t count) {
       ShowProgress(procedure, index, count);
     };
@@ -35,18 +35,12 @@ wrapsmith::GenerationCallbacks TerminalReport::Callbacks() {
 }
 
 void TerminalReport::ShowProgress(const wrapsmith::TWrappedProcedure& procedure, std::size_t index, std::size_t count) {
-  err_ << "\r\033[K[" << index + 1 << "/" << count << "] " << SubprogramName(procedure) << std::flush;
-  progress_shown_ = true;
+  progress_.Show(index, count, SubprogramName(procedure));
 }
 
 void TerminalReport::ShowLine(const std::string& text) {
-  EndProgress();
+  progress_.Clear();
   err_ << "wrapsmith: " << text << "\n";
-}
-
-void TerminalReport::EndProgress() {
-  if (progress_shown_) err_ << "\r\033[K" << std::flush;
-  progress_shown_ = false;
 }
 
 }  // namespace cli

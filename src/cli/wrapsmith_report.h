@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "cli/progress_line.h"
 #include "wrapsmith/generation_callbacks.h"
 
 namespace cli {
@@ -24,11 +25,9 @@ class TerminalReport {
  private:
   void ShowProgress(const wrapsmith::TWrappedProcedure& procedure, std::size_t index, std::size_t count);
   void ShowLine(const std::string& text);
-  void EndProgress();
 
   std::ostream& err_;
-  bool show_progress_;
-  bool progress_shown_ = false;
+  TProgressLine progress_;
 };
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 
 #include "ide/application_prompter.h"
 #include "ide/init_wizard.h"
+#include "platform/os/shared_library.h"
 #include "platform/ota/ota.h"
 #include "platform/rtl/reg_ini_file.h"
 #include "platform/tarnkit/tarnkit_menu.h"
@@ -30,9 +31,9 @@ std::unique_ptr<shiftwell::TWizardForm> MakeWizardForm() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) bool INITWIZARD0001(ota::IBorlandIDEServices* services,
-                                                                      ota::TWizardRegisterProc register_proc,
-                                                                      ota::TWizardTerminateProc* /*terminate*/) {
+extern "C" VELMORA_EXPORT bool INITWIZARD0001(ota::IBorlandIDEServices* services,
+                                              ota::TWizardRegisterProc register_proc,
+                                              ota::TWizardTerminateProc* /*terminate*/) {
   return ide::InitWizard(services, register_proc, [] {
     auto expert = std::make_unique<shiftwell::TCompReplaceExpert>(&shiftwell::TarnReplacer(), g_dialogs,
                                                                   rtl::TRegIniFile::DefaultPath(), "&Tarnkit");

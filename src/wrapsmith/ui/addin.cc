@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ide/init_wizard.h"
+#include "platform/os/shared_library.h"
 #include "platform/ota/ota.h"
 #include "wrapsmith/package_expert.h"
 #include "wrapsmith/ui/package_wizard_form.h"
@@ -12,9 +13,9 @@ wrapsmith::TPackageExpert* g_expert = nullptr;  // held by the IDE, which frees 
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) bool INITWIZARD0001(ota::IBorlandIDEServices* services,
-                                                                      ota::TWizardRegisterProc register_proc,
-                                                                      ota::TWizardTerminateProc* /*terminate*/) {
+extern "C" VELMORA_EXPORT bool INITWIZARD0001(ota::IBorlandIDEServices* services,
+                                              ota::TWizardRegisterProc register_proc,
+                                              ota::TWizardTerminateProc* /*terminate*/) {
   return ide::InitWizard(services, register_proc, [] {
     auto expert = std::make_unique<wrapsmith::TPackageExpert>(&wrapsmith::ui::TPackageWizardForm::Create);
     g_expert = expert.get();
