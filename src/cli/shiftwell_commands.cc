@@ -1,5 +1,6 @@
 #include "cli/shiftwell_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -9,7 +10,10 @@
 #include "cli/progress_line.h"
 #include "cli/terminal_prompter.h"
 #include "ide/ide_utils.h"
+#include "platform/os/file_system.h"
 #include "platform/os/folder_lock.h"
+#include "platform/os/path_rules.h"
+#include "platform/os/utf8_path.h"
 #include "platform/ota/simulated_ide.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
@@ -31,12 +35,14 @@ using shiftwell::TReplaceOptions;
 
 std::string Absolute(const std::string& path) {
   std::error_code ec;
-  const auto absolute = std::filesystem::absolute(path, ec);
-  return ec ? path : absolute.lexically_normal().string();
+  const auto absolute = std::filesystem::absolute(os::PathFromUtf8(path), ec);
+  return ec ? path : os::Utf8FromPath(absolute.lexically_normal());
 }
 
 std::string WithoutTrailingSlash(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  while (path.size() > std::max<std::size_t>(os::RootLength(path), 1) && os::IsPathSeparator(path.back())) {
+    path.pop_back();
+  }
   return path;
 }
 
@@ -44,7 +50,7 @@ std::string WithoutTrailingSlash(std::string path) {
 // a relative folder below it.
 std::string BackupFolder(const ReplaceArgs& args, const std::string& base) {
   if (args.backup_dir.empty()) return shiftwell::CombinePath(base, "RBackup");
-  if (args.backup_dir.front() == '/') return args.backup_dir;
+  if (os::RootLength(args.backup_dir) > 0) return args.backup_dir;  // "/x", "C:\x", "\\server\share\x"
   return shiftwell::CombinePath(base, args.backup_dir);
 }
 
@@ -108,9 +114,8 @@ std::vector<std::string> ProjectUnitList(const std::vector<std::string>& chosen)
 // Sets the options from the arguments; `base` gets the project's folder.
 int Configure(const ReplaceArgs& args, ota::TSimulatedIDE& ide, TReplaceOptions& options, std::string& base,
               std::ostream& err) {
-  std::error_code ec;
   if (!args.folder.empty()) {
-    if (!std::filesystem::is_directory(args.folder, ec)) {
+    if (os::KindOf(args.folder) != os::FileKind::kFolder) {
       err << "shiftwell: folder '" << args.folder << "' does not exist\n";
       return kShiftwellBadArguments;
     }
@@ -119,7 +124,7 @@ int Configure(const ReplaceArgs& args, ota::TSimulatedIDE& ide, TReplaceOptions&
     options.IncludeSubDirs = args.subdirs;
     base = options.Directory;
   } else {
-    if (!std::filesystem::is_regular_file(args.project, ec)) {
+    if (os::KindOf(args.project) != os::FileKind::kFile) {
       err << "shiftwell: project '" << args.project << "' does not exist\n";
       return kShiftwellBadArguments;
     }

@@ -1,10 +1,10 @@
 #include "cli/wrapsmith_import.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 
 #include "cli/wrapsmith_commands.h"
+#include "platform/os/file_system.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
 #include "wrapsmith/dictionary_import.h"
@@ -16,12 +16,12 @@ namespace {
 
 // kExitOk when `path` may be written; otherwise the exit status, with the reason printed.
 int CheckTarget(const std::string& path, bool force, std::ostream& err) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  const os::FileKind kind = os::KindOf(path);
+  if (kind == os::FileKind::kFolder) {
     err << "wrapsmith: " << path << " is a folder\n";
     return kExitBadArguments;
   }
-  if (!force && std::filesystem::exists(path, ec)) {
+  if (!force && kind != os::FileKind::kMissing) {
     err << "wrapsmith: " << path << " already exists; give --force to replace it\n";
     return kExitRefused;
   }

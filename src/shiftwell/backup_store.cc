@@ -1,8 +1,9 @@
 #include "shiftwell/backup_store.h"
 
 #include <algorithm>
-#include <filesystem>
 
+#include "platform/os/file_system.h"
+#include "platform/os/path_rules.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/failpoint.h"
 #include "platform/rtl/file_io.h"
@@ -39,8 +40,7 @@ bool ReplaceFromBackups(const std::vector<Replacement>& replacements) {
   } remove{copies};
   try {
     for (const Replacement& r : replacements) {
-      const std::filesystem::path beside_backup =
-          std::filesystem::path(r.source).parent_path() / std::filesystem::path(r.target).filename();
+      const std::string beside_backup = os::CombinePath(os::FolderPart(r.source), os::NamePart(r.target));
       copies.push_back({rtl::StageFile(beside_backup, {rtl::ReadFileBytes(r.source)}), r.target});
     }
   } catch (const rtl::EFileError&) {
@@ -124,8 +124,7 @@ bool TBackupStore::Restore(const std::string& undo_file, const rtl::AnsiCodePage
   for (const auto& entry : Backups) {
     const std::size_t eq = entry.text.find('=');
     const std::string backup = rtl::FindNamedFile(entry.text.substr(eq + 1), code_page);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(backup, ec)) return false;
+    if (os::KindOf(backup) != os::FileKind::kFile) return false;
     replacements.push_back({backup, rtl::FindNamedFile(entry.text.substr(0, eq), code_page)});
   }
   return !replacements.empty() && ReplaceFromBackups(replacements);

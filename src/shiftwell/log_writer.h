@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/os/file.h"
 
 namespace shiftwell {
 
@@ -26,7 +26,7 @@ class TLogWriter {
   // rtl::EFileError naming the file when it cannot be created.
   void Open(const std::string& file_name);
   void Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return file_.IsOpen(); }
   // Raises rtl::EFileError when a write fails.
   void WriteLine(std::string_view text);
 
@@ -34,10 +34,7 @@ class TLogWriter {
   static std::string TimeStamp();
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  os::TFile file_;
   std::string file_name_;
 };
 

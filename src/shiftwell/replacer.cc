@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ide/ide_utils.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/file_system.h"
 #include "platform/os/folder_lock.h"
 #include "platform/os/process.h"
 #include "platform/os/temp_folder.h"
+#include "platform/os/utf8_path.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/file_lookup.h"
@@ -55,6 +58,14 @@ std::unique_ptr<os::TPrivateTempFolder> MakeTempFolder() {
   }
 }
 
+// Whether `a` and `b` name the same file or folder.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  const std::optional<os::TFileFacts> first = os::FactsOf(a, os::Links::kFollow, ec);
+  const std::optional<os::TFileFacts> second = os::FactsOf(b, os::Links::kFollow, ec);
+  return first && second && first->identity == second->identity;
+}
+
 // The folders a run holds locked, each once.
 class RunLocks {
  public:
@@ -62,9 +73,8 @@ class RunLocks {
   // another run holds it.
   void Lock(const std::string& folder) {
     if (folder.empty()) return;
-    std::error_code ec;
     for (const auto& [held, lock] : locks_) {
-      if (std::filesystem::equivalent(held, folder, ec)) return;
+      if (SameFile(held, folder)) return;
     }
     locks_.emplace_back(folder, std::make_unique<os::TFolderLock>(folder));
   }
@@ -117,8 +127,7 @@ bool TComponentReplacer::Restore(const std::string& undo_file) {
   RunLocks locks;
   std::string backup_dir = ExtractFileDir(undo_file);
   if (backup_dir.empty()) backup_dir = ".";
-  std::error_code ec;
-  if (std::filesystem::is_directory(backup_dir, ec)) locks.Lock(backup_dir);
+  if (os::KindOf(backup_dir) == os::FileKind::kFolder) locks.Lock(backup_dir);
   return Backups.Restore(undo_file, CodePage());
 }
 
@@ -163,7 +172,7 @@ bool TComponentReplacer::Run() {
     Log.WriteLine("Allocating temporary folder");
     {
       const std::unique_ptr<os::TPrivateTempFolder> temp = MakeTempFolder();
-      ConvertUnits(temp->Path().string());
+      ConvertUnits(os::Utf8FromPath(temp->Path()));
       if (dry_run) {
         Preview = BuildPreview();
         return true;
@@ -221,8 +230,10 @@ std::string TComponentReplacer::BuildPreview() const {
 // A file's path in the preview: relative to the scanned folder, with "/" separators.
 std::string TComponentReplacer::PreviewPath(const std::string& file) const {
   const std::string base = BaseFolder();
-  if (base.empty()) return std::filesystem::path(file).generic_string();
-  return std::filesystem::path(file).lexically_relative(base).generic_string();
+  const std::filesystem::path path = os::PathFromUtf8(file);
+  const std::u8string text =
+      base.empty() ? path.generic_u8string() : path.lexically_relative(os::PathFromUtf8(base)).generic_u8string();
+  return std::string(text.begin(), text.end());
 }
 
 // Converts every unit into the temporary folder, backing up what changes. The forms join

@@ -110,14 +110,14 @@ std::string_view WithoutFeedback(std::string_view text) {
 
 }  // namespace
 
-CsvFile CsvFile::Read(const std::filesystem::path& path) {
+CsvFile CsvFile::Read(const os::TPathArg& path) {
   std::string text;
   try {
     text = rtl::ReadFileBytes(path);
   } catch (const rtl::EFileError& e) {
     throw EImportError(e.what());
   }
-  return Parse(text, path.string());
+  return Parse(text, path.Text());
 }
 
 CsvFile CsvFile::Parse(std::string_view text, const std::string& name) {

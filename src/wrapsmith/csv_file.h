@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/os/utf8_path.h"
 
 namespace wrapsmith {
 
@@ -27,7 +28,7 @@ class CsvFile {
  public:
   // Reads and parses `path`; raises EImportError naming the file, the line and the
   // cause when it cannot be read or a line is malformed.
-  static CsvFile Read(const std::filesystem::path& path);
+  static CsvFile Read(const os::TPathArg& path);
   // Parses `text`; `name` is the file name that error messages give.
   static CsvFile Parse(std::string_view text, const std::string& name);
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/os/file_system.h"
 #include "platform/rtl/ascii.h"
 #include "wrapsmith/argument_expansion.h"
 #include "wrapsmith/csv_file.h"
@@ -25,9 +26,8 @@ std::string SubprogramText(const SubprogramKey& key) {
 }
 
 CsvFile ReadFile(const std::filesystem::path& folder, const std::string& name) {
-  const std::filesystem::path path = folder / name;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw EImportError(path.string() + ": missing");
+  const std::filesystem::path path = folder / os::PathFromUtf8(name);
+  if (os::KindOf(path) != os::FileKind::kFile) throw EImportError(os::Utf8FromPath(path) + ": missing");
   return CsvFile::Read(path);
 }
 
@@ -149,9 +149,8 @@ std::vector<SubprogramKey> ListedSubprograms(const CsvFile& file, const std::str
 
 }  // namespace
 
-DictionaryRows ReadExportedDictionary(const std::filesystem::path& folder, const ImportOptions& options) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) throw EImportError(folder.string() + ": not a folder");
+DictionaryRows ReadExportedDictionary(const os::TPathArg& folder, const ImportOptions& options) {
+  if (os::KindOf(folder) != os::FileKind::kFolder) throw EImportError(folder.Text() + ": not a folder");
   DictionaryRows dictionary;
   const CsvFile objects = ReadFile(folder, "all_objects.csv");
   const CsvFile arguments = ReadFile(folder, "all_arguments.csv");

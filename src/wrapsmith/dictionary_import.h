@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
+#include "platform/os/utf8_path.h"
 #include "wrapsmith/dictionary_rows.h"
 
 namespace wrapsmith {
@@ -18,11 +18,11 @@ struct ImportOptions {
 // when it comes from a server that lists top-level rows only (18c on); a placeholder row
 // for each packaged subprogram that all_procedures lists and all_arguments does not.
 // Raises EImportError naming the file, the line and the cause.
-DictionaryRows ReadExportedDictionary(const std::filesystem::path& folder, const ImportOptions& options);
+DictionaryRows ReadExportedDictionary(const os::TPathArg& folder, const ImportOptions& options);
 
 // Writes a new SQLite dictionary with the indexes the argument queries use: under a
 // temporary name beside `output`, renamed over it when complete. Raises rtl::EFileError
 // when that fails, leaving nothing behind.
-void WriteDictionary(const DictionaryRows& rows, const std::filesystem::path& output);
+void WriteDictionary(const DictionaryRows& rows, const os::TPathArg& output);
 
 }  // namespace wrapsmith

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/os/file.h"
+#include "platform/os/file_system.h"
 #include "platform/rtl/file_io.h"
 #include "platform/tarnkit/dictionary_db.h"
 #include "wrapsmith/dictionary_import.h"
@@ -171,16 +172,15 @@ void Fill(Database& db, const DictionaryRows& rows) {
 // unless Keep is called.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::filesystem::path& output) {
+  explicit TemporaryFile(const std::string& output) {
     std::error_code ec;
-    os::TFile::CreateUnique(output.string() + ".tmp", path_, ec);
-    if (ec) throw rtl::EFileError(output.string() + ": cannot create a file beside it: " + ec.message());
+    os::TFile::CreateUnique(output + ".tmp", path_, ec);
+    if (ec) throw rtl::EFileError(output + ": cannot create a file beside it: " + ec.message());
   }
   ~TemporaryFile() {
     if (path_.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
-    std::filesystem::remove(path_ + "-journal", ec);
+    os::RemoveFile(path_);
+    os::RemoveFile(path_ + "-journal");
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -194,14 +194,13 @@ class TemporaryFile {
 
 }  // namespace
 
-void WriteDictionary(const DictionaryRows& rows, const std::filesystem::path& output) {
-  TemporaryFile temporary(output);
+void WriteDictionary(const DictionaryRows& rows, const os::TPathArg& output) {
+  TemporaryFile temporary(output.Text());
   Database db(temporary.path());
   Fill(db, rows);
   db.Close();
   std::error_code ec;
-  std::filesystem::rename(temporary.path(), output, ec);
-  if (ec) throw rtl::EFileError(output.string() + ": " + ec.message());
+  if (!os::ReplaceByRename(temporary.path(), output, ec)) throw rtl::EFileError(output.Text() + ": " + ec.message());
   temporary.Keep();
 }
 

@@ -1,8 +1,7 @@
 #include "wrapsmith/generation_driver.h"
 
-#include <filesystem>
-
 #include "platform/os/file_system.h"
+#include "platform/os/path_rules.h"
 #include "platform/rtl/prompter.h"
 #include "platform/tarnkit/tarn_session.h"
 #include "wrapsmith/identifier_utils.h"
@@ -20,7 +19,7 @@ bool ImagesWanted(const TWrapperOptions& options) {
 bool EnsureImageDirs(const TWrapperOptions& options, rtl::Prompter& prompter) {
   if (!ImagesWanted(options)) return true;
   if (!EnsureImageDir(options, "", prompter)) return false;
-  return !options.AllVersions || EnsureImageDir(options, "/Delphi8", prompter);
+  return !options.AllVersions || EnsureImageDir(options, os::PreferredSeparator() + std::string("Delphi8"), prompter);
 }
 
 GenerationResult Stopped(GenerationOutcome outcome, std::string message = "") {
@@ -75,26 +74,24 @@ GenerationResult Generate(const GenerationRequest& request, rtl::Prompter& promp
 
 std::string WithTrailingSeparator(std::string_view folder) {
   std::string dir(folder);
-  if (dir.empty() || dir.back() != '/') dir += '/';
+  if (dir.empty() || !os::IsPathSeparator(dir.back())) dir += os::PreferredSeparator();
   return dir;
 }
 
 TargetCheck CheckTarget(const std::string& directory, const std::string& unit_name, const std::string* images_folder,
                         rtl::Prompter& prompter) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
   const std::string caption = LoadMessage(kMsgWrapsmith);
-  if (!fs::is_directory(directory, ec)) {
+  if (os::KindOf(directory) != os::FileKind::kFolder) {
     prompter.ShowError(caption, FormatMessage(kMsgTargetDirectoryMissing, directory));
     return TargetCheck::kUnusable;
   }
   if (!TIdentifierUtils::CheckIdentifier(unit_name, prompter)) return TargetCheck::kUnusable;
   const std::string file = directory + unit_name + ".pas";
-  if (fs::exists(file, ec) &&
+  if (os::KindOf(file) != os::FileKind::kMissing &&
       !prompter.AskYesNo(caption, FormatMessage(kMsgAlreadyExists, file) + "\r" + LoadMessage(kMsgReplaceIt))) {
     return TargetCheck::kRefused;
   }
-  if (images_folder && fs::is_directory(directory + *images_folder, ec) &&
+  if (images_folder && os::KindOf(directory + *images_folder) == os::FileKind::kFolder &&
       !prompter.AskYesNo(
           caption, FormatMessage(kMsgImageFolderExists, *images_folder) + "\r" + LoadMessage(kMsgOverwriteFiles))) {
     return TargetCheck::kRefused;
@@ -104,8 +101,8 @@ TargetCheck CheckTarget(const std::string& directory, const std::string& unit_na
 
 bool EnsureImageDir(const TWrapperOptions& options, std::string_view suffix, rtl::Prompter& prompter) {
   const std::string path = options.Directory + options.ImagesDirectory + std::string(suffix);
+  if (os::KindOf(path) == os::FileKind::kFolder) return true;
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return true;
   if (os::MakeFolder(path, ec)) return true;
   prompter.ShowError(LoadMessage(kMsgWrapsmith), FormatMessage(kMsgCreateDirectoryFailed, path));
   return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/os/file_system.h"
+#include "platform/os/path_rules.h"
 #include "wrapsmith/csv_file.h"
 #include "wrapsmith/import_error.h"
 
@@ -9,10 +11,9 @@ namespace wrapsmith {
 namespace {
 
 CsvFile ReadRequired(const std::filesystem::path& folder, const std::string& name) {
-  const std::filesystem::path path = folder / name;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    throw EImportError(path.string() +
+  const std::filesystem::path path = folder / os::PathFromUtf8(name);
+  if (os::KindOf(path) != os::FileKind::kFile) {
+    throw EImportError(os::Utf8FromPath(path) +
                        ": missing; composite arguments without member rows (servers from 18c on) are rebuilt from it");
   }
   return CsvFile::Read(path);
@@ -92,7 +93,7 @@ void ReadRecords(TypeCatalog& catalog, const CsvFile& types, const CsvFile& attr
     const TypeInfo* known = catalog.Find(owner, package, name);
     if (!known || known->kind != TypeInfo::Kind::kRecord) {
       attrs.Fail(record.line, "attribute of " + (package.empty() ? owner : owner + "." + package) + "." + name +
-                                  ", which " + std::filesystem::path(types.name()).filename().string() +
+                                  ", which " + os::NamePart(types.name()) +
                                   " does not list as a record or object type");
     }
     TypeReference ref = columns.Read(record);
@@ -104,7 +105,7 @@ void ReadRecords(TypeCatalog& catalog, const CsvFile& types, const CsvFile& attr
 
 }  // namespace
 
-TypeCatalog TypeCatalog::Read(const std::filesystem::path& folder, const std::string& default_owner) {
+TypeCatalog TypeCatalog::Read(const os::TPathArg& folder, const std::string& default_owner) {
   TypeCatalog catalog;
   ReadCollections(catalog, ReadRequired(folder, "all_plsql_coll_types.csv"), default_owner, true);
   ReadCollections(catalog, ReadRequired(folder, "all_coll_types.csv"), default_owner, false);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "platform/os/utf8_path.h"
 
 namespace wrapsmith {
 
@@ -36,7 +37,7 @@ class TypeCatalog {
  public:
   // Reads the six type view files of `folder`; rows of files without an OWNER column
   // belong to `default_owner`. Raises EImportError naming a missing or malformed file.
-  static TypeCatalog Read(const std::filesystem::path& folder, const std::string& default_owner);
+  static TypeCatalog Read(const os::TPathArg& folder, const std::string& default_owner);
 
   const TypeInfo* Find(const std::string& owner, const std::string& package, const std::string& name) const;
   TypeInfo& Add(const std::string& owner, const std::string& package, const std::string& name);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "platform/os/utf8_path.h"
 
 namespace os {
 
@@ -19,10 +22,12 @@ class TFile {
 
   // Opens an existing file for reading; `ec` is std::errc::no_such_file_or_directory
   // (or not_a_directory) when there is none.
-  static TFile OpenForReading(const std::filesystem::path& path, std::error_code& ec);
+  static TFile OpenForReading(const TPathArg& path, std::error_code& ec);
   // Creates `path`, which must not exist, for writing; `ec` is std::errc::file_exists
   // when it does.
-  static TFile CreateNew(const std::filesystem::path& path, std::error_code& ec);
+  static TFile CreateNew(const TPathArg& path, std::error_code& ec);
+  // Creates `path` for writing, emptying the file that is there.
+  static TFile CreateOrTruncate(const TPathArg& path, std::error_code& ec);
   // Creates a new file for writing named `stem` and a UniqueSuffix, trying the next
   // suffix while a name is taken; `created` receives its name.
   static TFile CreateUnique(const std::string& stem, std::string& created, std::error_code& ec);
@@ -31,6 +36,8 @@ class TFile {
   // The rest of the file's bytes, however far it grew while being read;
   // std::errc::is_a_directory for a folder.
   std::string ReadAll(std::error_code& ec);
+  // At most `count` bytes from where reading stands; fewer only at the end of the file.
+  std::string ReadUpTo(std::size_t count, std::error_code& ec);
   // Writes all of `bytes`; false with `ec` set when it cannot.
   bool WriteAll(std::string_view bytes, std::error_code& ec);
   // Closes the file; false with `ec` set when what was written could not be kept.

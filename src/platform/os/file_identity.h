@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/os/file_system.h"
+#include "platform/os/utf8_path.h"
 
 namespace os {
 
@@ -25,6 +26,6 @@ struct TFileFacts {
 };
 
 // The facts of what `path` names, or nullopt with `ec` set when it cannot be looked at.
-std::optional<TFileFacts> FactsOf(const std::filesystem::path& path, Links links, std::error_code& ec);
+std::optional<TFileFacts> FactsOf(const TPathArg& path, Links links, std::error_code& ec);
 
 }  // namespace os

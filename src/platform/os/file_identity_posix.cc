@@ -6,10 +6,10 @@
 
 namespace os {
 
-std::optional<TFileFacts> FactsOf(const std::filesystem::path& path, Links links, std::error_code& ec) {
+std::optional<TFileFacts> FactsOf(const TPathArg& path, Links links, std::error_code& ec) {
   ec.clear();
   struct stat st {};
-  const int rc = links == Links::kFollow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+  const int rc = links == Links::kFollow ? ::stat(path.Path().c_str(), &st) : ::lstat(path.Path().c_str(), &st);
   if (rc != 0) {
     ec = {errno, std::system_category()};
     return std::nullopt;

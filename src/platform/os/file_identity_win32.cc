@@ -3,10 +3,10 @@
 
 namespace os {
 
-std::optional<TFileFacts> FactsOf(const std::filesystem::path& path, Links links, std::error_code& ec) {
+std::optional<TFileFacts> FactsOf(const TPathArg& path, Links links, std::error_code& ec) {
   ec.clear();
   const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (links == Links::kNoFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-  const win32::THandle file = win32::OpenPath(path.native(), FILE_READ_ATTRIBUTES, OPEN_EXISTING, flags);
+  const win32::THandle file = win32::OpenPath(path.Path().native(), FILE_READ_ATTRIBUTES, OPEN_EXISTING, flags);
   BY_HANDLE_FILE_INFORMATION info{};
   if (!file.IsValid() || !::GetFileInformationByHandle(file.Get(), &info)) {
     ec = win32::LastError();

@@ -20,7 +20,9 @@ namespace {
 
 std::error_code LastError() { return {errno, std::system_category()}; }
 
-int OpenNew(const std::string& path) { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
+int OpenNew(const std::filesystem::path& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
 
 }  // namespace
 
@@ -30,18 +32,26 @@ TFile::TFile(TFile&& other) noexcept = default;
 TFile& TFile::operator=(TFile&& other) noexcept = default;
 TFile::TFile(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
 
-TFile TFile::OpenForReading(const std::filesystem::path& path, std::error_code& ec) {
+TFile TFile::OpenForReading(const TPathArg& path, std::error_code& ec) {
   ec.clear();
   auto handle = std::make_unique<Handle>();
-  handle->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  handle->fd = ::open(path.Path().c_str(), O_RDONLY | O_CLOEXEC);
   if (handle->fd < 0) ec = LastError();
   return ec ? TFile() : TFile(std::move(handle));
 }
 
-TFile TFile::CreateNew(const std::filesystem::path& path, std::error_code& ec) {
+TFile TFile::CreateNew(const TPathArg& path, std::error_code& ec) {
   ec.clear();
   auto handle = std::make_unique<Handle>();
-  handle->fd = OpenNew(path.string());
+  handle->fd = OpenNew(path);
+  if (handle->fd < 0) ec = LastError();
+  return ec ? TFile() : TFile(std::move(handle));
+}
+
+TFile TFile::CreateOrTruncate(const TPathArg& path, std::error_code& ec) {
+  ec.clear();
+  auto handle = std::make_unique<Handle>();
+  handle->fd = ::open(path.Path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (handle->fd < 0) ec = LastError();
   return ec ? TFile() : TFile(std::move(handle));
 }
@@ -87,6 +97,24 @@ std::string TFile::ReadAll(std::error_code& ec) {
     }
     if (n == 0) break;
     if (full) bytes.append(probe, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+std::string TFile::ReadUpTo(std::size_t count, std::error_code& ec) {
+  ec.clear();
+  std::string bytes(count, '\0');
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(handle_->fd, bytes.data() + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ec = LastError();
+      return "";
+    }
+    if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
   bytes.resize(done);

@@ -53,10 +53,10 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-std::vector<TFolderEntry> ListFolder(const std::filesystem::path& folder, std::error_code& ec) {
+std::vector<TFolderEntry> ListFolder(const TPathArg& folder, std::error_code& ec) {
   ec.clear();
   std::vector<TFolderEntry> entries;
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.Path().empty() ? "." : folder.Path().c_str()));
   if (!dir) {
     ec = LastError();
     return entries;
@@ -69,40 +69,40 @@ std::vector<TFolderEntry> ListFolder(const std::filesystem::path& folder, std::e
   return entries;
 }
 
-FileKind KindOf(const std::filesystem::path& path, Links links) {
+FileKind KindOf(const TPathArg& path, Links links) {
   struct stat st {};
-  const int rc = links == Links::kFollow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+  const int rc = links == Links::kFollow ? ::stat(path.Path().c_str(), &st) : ::lstat(path.Path().c_str(), &st);
   return rc == 0 ? KindOfMode(st.st_mode) : FileKind::kMissing;
 }
 
-bool MakeFolder(const std::filesystem::path& path, std::error_code& ec) {
+bool MakeFolder(const TPathArg& path, std::error_code& ec) {
   ec.clear();
-  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  if (::mkdir(path.Path().c_str(), 0777) == 0) return true;
   ec = LastError();
   return false;
 }
 
-bool RemoveFile(const std::filesystem::path& path) { return ::unlink(path.c_str()) == 0; }
+bool RemoveFile(const TPathArg& path) { return ::unlink(path.Path().c_str()) == 0; }
 
-bool RemoveEmptyFolder(const std::filesystem::path& path) { return ::rmdir(path.c_str()) == 0; }
+bool RemoveEmptyFolder(const TPathArg& path) { return ::rmdir(path.Path().c_str()) == 0; }
 
-bool ReplaceByRename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
+bool ReplaceByRename(const TPathArg& from, const TPathArg& to, std::error_code& ec) {
   ec.clear();
-  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (::rename(from.Path().c_str(), to.Path().c_str()) == 0) return true;
   ec = LastError();
   return false;
 }
 
-bool MakeHardLink(const std::filesystem::path& existing, const std::filesystem::path& link, std::error_code& ec) {
+bool MakeHardLink(const TPathArg& existing, const TPathArg& link, std::error_code& ec) {
   ec.clear();
-  if (::link(existing.c_str(), link.c_str()) == 0) return true;
+  if (::link(existing.Path().c_str(), link.Path().c_str()) == 0) return true;
   ec = LastError();
   return false;
 }
 
-bool FlushFileSystem(const std::filesystem::path& path, std::error_code& ec) {
+bool FlushFileSystem(const TPathArg& path, std::error_code& ec) {
   ec.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.Path().c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     ec = LastError();
     return false;
@@ -112,11 +112,11 @@ bool FlushFileSystem(const std::filesystem::path& path, std::error_code& ec) {
   return !ec;
 }
 
-bool CopyPermissions(const std::filesystem::path& model, const std::filesystem::path& file) {
+bool CopyPermissions(const TPathArg& model, const TPathArg& file) {
   struct stat st {};
-  const mode_t mode = ::stat(model.c_str(), &st) == 0 ? st.st_mode & 07777 : NewFileMode();
-  if (::stat(file.c_str(), &st) != 0) return false;
-  return (st.st_mode & 07777) == mode || ::chmod(file.c_str(), mode) == 0;
+  const mode_t mode = ::stat(model.Path().c_str(), &st) == 0 ? st.st_mode & 07777 : NewFileMode();
+  if (::stat(file.Path().c_str(), &st) != 0) return false;
+  return (st.st_mode & 07777) == mode || ::chmod(file.Path().c_str(), mode) == 0;
 }
 
 std::string UniqueSuffix(unsigned attempt) {

@@ -46,10 +46,10 @@ bool FlushFile(const std::filesystem::path& path, std::error_code& ec) {
 
 }  // namespace
 
-std::vector<TFolderEntry> ListFolder(const std::filesystem::path& folder, std::error_code& ec) {
+std::vector<TFolderEntry> ListFolder(const TPathArg& folder, std::error_code& ec) {
   ec.clear();
   std::vector<TFolderEntry> entries;
-  const std::wstring pattern = (folder.empty() ? std::filesystem::path(L".") : folder).native() + L"\\*";
+  const std::wstring pattern = (folder.Path().empty() ? std::filesystem::path(L".") : folder.Path()).native() + L"\\*";
   WIN32_FIND_DATAW found{};
   const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) {
@@ -70,62 +70,63 @@ std::vector<TFolderEntry> ListFolder(const std::filesystem::path& folder, std::e
   return entries;
 }
 
-FileKind KindOf(const std::filesystem::path& path, Links links) {
+FileKind KindOf(const TPathArg& path, Links links) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return FileKind::kMissing;
+  if (!::GetFileAttributesExW(path.Path().c_str(), GetFileExInfoStandard, &data)) return FileKind::kMissing;
   if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return KindOfAttributes(data.dwFileAttributes);
   WIN32_FIND_DATAW found{};
-  const HANDLE search = ::FindFirstFileW(path.c_str(), &found);
+  const HANDLE search = ::FindFirstFileW(path.Path().c_str(), &found);
   if (search != INVALID_HANDLE_VALUE) ::FindClose(search);
   const bool link = search != INVALID_HANDLE_VALUE && IsLink(found.dwFileAttributes, found.dwReserved0);
   if (!link) return KindOfAttributes(data.dwFileAttributes);
   if (links == Links::kNoFollow) return FileKind::kLink;
   // What the link leads to: opening follows it.
   const win32::THandle target =
-      win32::OpenPath(path.native(), FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+      win32::OpenPath(path.Path().native(), FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
   BY_HANDLE_FILE_INFORMATION info{};
   if (!target.IsValid() || !::GetFileInformationByHandle(target.Get(), &info)) return FileKind::kMissing;
   return KindOfAttributes(info.dwFileAttributes);
 }
 
-bool MakeFolder(const std::filesystem::path& path, std::error_code& ec) {
+bool MakeFolder(const TPathArg& path, std::error_code& ec) {
   ec.clear();
-  if (::CreateDirectoryW(path.c_str(), nullptr)) return true;
+  if (::CreateDirectoryW(path.Path().c_str(), nullptr)) return true;
   ec = win32::LastError();
   return false;
 }
 
-bool RemoveFile(const std::filesystem::path& path) {
-  if (::DeleteFileW(path.c_str())) return true;
+bool RemoveFile(const TPathArg& path) {
+  if (::DeleteFileW(path.Path().c_str())) return true;
   // A link to a folder is removed as a folder.
-  return ::RemoveDirectoryW(path.c_str()) != 0 && KindOf(path, Links::kNoFollow) == FileKind::kMissing;
+  return ::RemoveDirectoryW(path.Path().c_str()) != 0 && KindOf(path, Links::kNoFollow) == FileKind::kMissing;
 }
 
-bool RemoveEmptyFolder(const std::filesystem::path& path) { return ::RemoveDirectoryW(path.c_str()) != 0; }
+bool RemoveEmptyFolder(const TPathArg& path) { return ::RemoveDirectoryW(path.Path().c_str()) != 0; }
 
-bool ReplaceByRename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
+bool ReplaceByRename(const TPathArg& from, const TPathArg& to, std::error_code& ec) {
   ec.clear();
-  if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  if (::MoveFileExW(from.Path().c_str(), to.Path().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return true;
   ec = win32::LastError();
   return false;
 }
 
-bool MakeHardLink(const std::filesystem::path& existing, const std::filesystem::path& link, std::error_code& ec) {
+bool MakeHardLink(const TPathArg& existing, const TPathArg& link, std::error_code& ec) {
   ec.clear();
-  if (::CreateHardLinkW(link.c_str(), existing.c_str(), nullptr)) return true;
+  if (::CreateHardLinkW(link.Path().c_str(), existing.Path().c_str(), nullptr)) return true;
   ec = win32::LastError();
   return false;
 }
 
 // Windows flushes a volume only for administrators; the files themselves are flushed
 // instead: the file `path`, or every file of the folder tree it names.
-bool FlushFileSystem(const std::filesystem::path& path, std::error_code& ec) {
+bool FlushFileSystem(const TPathArg& path, std::error_code& ec) {
   ec.clear();
   if (KindOf(path) != FileKind::kFolder) return FlushFile(path, ec);
   return ForEachFileBelow(path, FlushFile, ec);
 }
 
-bool CopyPermissions(const std::filesystem::path& /*model*/, const std::filesystem::path& /*file*/) { return true; }
+bool CopyPermissions(const TPathArg& /*model*/, const TPathArg& /*file*/) { return true; }
 
 std::string UniqueSuffix(unsigned attempt) {
   return std::to_string(::GetCurrentProcessId()) + (attempt ? "-" + std::to_string(attempt) : "");

@@ -15,21 +15,28 @@ TFile::TFile(TFile&& other) noexcept = default;
 TFile& TFile::operator=(TFile&& other) noexcept = default;
 TFile::TFile(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
 
-TFile TFile::OpenForReading(const std::filesystem::path& path, std::error_code& ec) {
+TFile TFile::OpenForReading(const TPathArg& path, std::error_code& ec) {
   ec.clear();
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  const DWORD attributes = ::GetFileAttributesW(path.Path().c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     ec = std::make_error_code(std::errc::is_a_directory);
     return TFile();
   }
-  win32::THandle file = win32::OpenPath(path.native(), GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  win32::THandle file = win32::OpenPath(path.Path().native(), GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
   if (!file.IsValid()) ec = win32::LastError();
   return ec ? TFile() : TFile(std::make_unique<Handle>(std::move(file)));
 }
 
-TFile TFile::CreateNew(const std::filesystem::path& path, std::error_code& ec) {
+TFile TFile::CreateNew(const TPathArg& path, std::error_code& ec) {
   ec.clear();
-  win32::THandle file = win32::OpenPath(path.native(), GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+  win32::THandle file = win32::OpenPath(path.Path().native(), GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+  if (!file.IsValid()) ec = win32::LastError();
+  return ec ? TFile() : TFile(std::make_unique<Handle>(std::move(file)));
+}
+
+TFile TFile::CreateOrTruncate(const TPathArg& path, std::error_code& ec) {
+  ec.clear();
+  win32::THandle file = win32::OpenPath(path.Path().native(), GENERIC_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
   if (!file.IsValid()) ec = win32::LastError();
   return ec ? TFile() : TFile(std::make_unique<Handle>(std::move(file)));
 }
@@ -71,6 +78,24 @@ std::string TFile::ReadAll(std::error_code& ec) {
     }
     if (n == 0) break;
     if (full) bytes.append(probe, n);
+    done += n;
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+std::string TFile::ReadUpTo(std::size_t count, std::error_code& ec) {
+  ec.clear();
+  std::string bytes(count, '\0');
+  std::size_t done = 0;
+  while (done < count) {
+    DWORD n = 0;
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
+    if (!::ReadFile(handle_->file.Get(), bytes.data() + done, chunk, &n, nullptr)) {
+      ec = win32::LastError();
+      return "";
+    }
+    if (n == 0) break;
     done += n;
   }
   bytes.resize(done);

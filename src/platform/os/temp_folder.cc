@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "platform/os/utf8_path.h"
+
 namespace os {
 
 TPrivateTempFolder::TPrivateTempFolder(std::string_view stem) {
-  path_ = MakePrivateTempFolder(stem, 1);
-  if (path_.empty()) throw std::runtime_error("Cannot create a temporary folder in '" + TempRoot().string() + "'");
+  const std::string made = MakePrivateTempFolder(stem, 1);
+  if (made.empty()) throw std::runtime_error("Cannot create a temporary folder in '" + Utf8FromPath(TempRoot()) + "'");
+  path_ = PathFromUtf8(made);
 }
 
 TPrivateTempFolder::~TPrivateTempFolder() {

@@ -1,12 +1,15 @@
 #include "platform/rtl/failpoint.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <system_error>
 
+#include "platform/os/environment.h"
+#include "platform/os/file.h"
 #include "platform/os/process_end.h"
 
 namespace rtl {
@@ -28,28 +31,32 @@ std::map<std::string, Point, std::less<>>& Points() {
 
 // The interruption hook, read once from the environment.
 struct KillSwitch {
-  long at = 0;                       // the point that kills the process; 0 for none
-  const char* count_file = nullptr;  // where the number of points passed is written at exit
-  std::atomic<long> hits = 0;        // points may be passed on any thread
+  long at = 0;                            // the point that kills the process; 0 for none
+  std::optional<std::string> count_file;  // where the number of points passed is written at exit
+  std::atomic<long> hits = 0;             // points may be passed on any thread
 };
+
+// Writes the number of points passed to the count file, at exit.
+void WriteCount();
 
 KillSwitch& Kill() {
   static KillSwitch kill;
   static const bool read = [] {
-    kill.count_file = std::getenv("VELMORA_KILL_COUNT");
-    if (const char* at = std::getenv("VELMORA_KILL_AT")) kill.at = std::atol(at);
-    if (kill.count_file) {
-      std::atexit([] {
-        if (std::FILE* f = std::fopen(kill.count_file, "w")) {
-          std::fprintf(f, "%ld\n", kill.hits.load());
-          std::fclose(f);
-        }
-      });
-    }
+    kill.count_file = os::GetEnv("VELMORA_KILL_COUNT");
+    if (const std::optional<std::string> at = os::GetEnv("VELMORA_KILL_AT")) kill.at = std::atol(at->c_str());
+    if (kill.count_file) std::atexit(WriteCount);
     return true;
   }();
   (void)read;
   return kill;
+}
+
+void WriteCount() {
+  const KillSwitch& kill = Kill();
+  std::error_code ec;
+  os::TFile file = os::TFile::CreateOrTruncate(*kill.count_file, ec);
+  if (!ec) file.WriteAll(std::to_string(kill.hits.load()) + "\n", ec);
+  if (!ec) file.Close(ec);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "platform/rtl/file_io.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/os/file.h"
 #include "platform/os/file_identity.h"
@@ -13,7 +11,7 @@ namespace rtl {
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, std::error_code error) {
-  throw EFileError(std::string(what) + " '" + path.string() + "': " + error.message());
+  throw EFileError(std::string(what) + " '" + os::Utf8FromPath(path) + "': " + error.message());
 }
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, std::errc error) {
@@ -55,21 +53,26 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
+// The stem of a temporary name beside `target`: ".NAME." in its folder, as UTF-8 text.
+std::string HiddenStemBeside(const std::filesystem::path& target) {
+  return os::Utf8FromPath(FolderOf(target) / os::PathFromUtf8("." + os::Utf8FromPath(target.filename()) + "."));
+}
+
 }  // namespace
 
-void SyncFileSystem(const std::filesystem::path& path) {
+void SyncFileSystem(const os::TPathArg& path) {
   if (Failpoint("sync")) Fail("Cannot flush to disk", path, std::errc::io_error);
   std::error_code ec;
   if (!os::FlushFileSystem(path, ec)) Fail("Cannot flush to disk", path, ec);
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
+std::string ReadFileBytes(const os::TPathArg& path) {
   std::optional<std::string> bytes = ReadFileBytesIfExists(path);
   if (!bytes) Fail("Cannot open", path, std::errc::no_such_file_or_directory);
   return std::move(*bytes);
 }
 
-std::optional<std::string> ReadFileBytesIfExists(const std::filesystem::path& path) {
+std::optional<std::string> ReadFileBytesIfExists(const os::TPathArg& path) {
   if (Failpoint("open")) Fail("Cannot open", path, std::errc::io_error);
   std::error_code ec;
   os::TFile file = os::TFile::OpenForReading(path, ec);
@@ -80,27 +83,27 @@ std::optional<std::string> ReadFileBytesIfExists(const std::filesystem::path& pa
   return bytes;
 }
 
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFileAtomic(const os::TPathArg& path, std::string_view bytes) {
   WriteFileAtomic(path, std::vector<std::string_view>{bytes});
 }
 
-void WriteFileAtomic(const std::filesystem::path& path, const std::vector<std::string_view>& pieces) {
+void WriteFileAtomic(const os::TPathArg& path, const std::vector<std::string_view>& pieces) {
   CommitStagedFile(StageFile(path, pieces), path);
 }
 
-void WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+void WriteNewFile(const os::TPathArg& path, std::string_view bytes) {
   std::error_code ec = std::make_error_code(std::errc::io_error);
   os::TFile file = Failpoint("create") ? os::TFile() : os::TFile::CreateNew(path, ec);
   if (ec) Fail("Cannot create", path, ec);
-  TempFileGuard guard(path.string(), std::move(file));
+  TempFileGuard guard(path.Text(), std::move(file));
   WriteAll(guard.File(), bytes, path);
   Close(guard.File(), path);
   guard.Commit();
 }
 
-std::string StageFile(const std::filesystem::path& target, const std::vector<std::string_view>& pieces) {
+std::string StageFile(const os::TPathArg& target, const std::vector<std::string_view>& pieces) {
   const std::filesystem::path folder = FolderOf(target);
-  const std::string stem = (folder / ("." + target.filename().string() + ".")).string();
+  const std::string stem = HiddenStemBeside(target);
   std::string temp;
   std::error_code ec = std::make_error_code(std::errc::io_error);
   os::TFile file = Failpoint("create") ? os::TFile() : os::TFile::CreateUnique(stem, temp, ec);
@@ -115,7 +118,7 @@ std::string StageFile(const std::filesystem::path& target, const std::vector<std
   return temp;
 }
 
-void CommitStagedFile(const std::string& staged, const std::filesystem::path& target) {
+void CommitStagedFile(const std::string& staged, const os::TPathArg& target) {
   std::error_code ec = std::make_error_code(std::errc::io_error);
   if (Failpoint("rename") || !os::ReplaceByRename(staged, target, ec)) {
     os::RemoveFile(staged);
@@ -125,7 +128,7 @@ void CommitStagedFile(const std::string& staged, const std::filesystem::path& ta
 
 void DiscardStagedFile(const std::string& staged) { os::RemoveFile(staged); }
 
-bool PrepareForRename(const std::filesystem::path& source, const std::filesystem::path& target) {
+bool PrepareForRename(const os::TPathArg& source, const os::TPathArg& target) {
   std::error_code ec;
   const auto from = os::FactsOf(source, os::Links::kFollow, ec);
   if (!from) return false;
@@ -135,13 +138,13 @@ bool PrepareForRename(const std::filesystem::path& source, const std::filesystem
   return os::CopyPermissions(target, source);
 }
 
-bool LinkFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to, std::string_view bytes) {
+bool LinkFileAtomic(const os::TPathArg& from, const os::TPathArg& to, std::string_view bytes) {
   std::error_code ec;
   const auto facts = os::FactsOf(from, os::Links::kNoFollow, ec);
   if (!facts || facts->kind != os::FileKind::kFile || facts->link_count != 1 || facts->size != bytes.size()) {
     return false;
   }
-  const std::string stem = (FolderOf(to) / ("." + to.filename().string() + ".")).string();
+  const std::string stem = HiddenStemBeside(to);
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     const std::string staged = stem + os::UniqueSuffix(attempt);
     if (!os::MakeHardLink(from, staged, ec)) {
@@ -154,7 +157,7 @@ bool LinkFileAtomic(const std::filesystem::path& from, const std::filesystem::pa
   return false;
 }
 
-void CopyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to) {
+void CopyFileAtomic(const os::TPathArg& from, const os::TPathArg& to) {
   if (Failpoint("copy")) Fail("Cannot copy to", to, std::errc::io_error);
   WriteFileAtomic(to, ReadFileBytes(from));
 }

@@ -21,7 +21,7 @@ std::string OneLine(std::string_view text) {
 
 }  // namespace
 
-TRegIniFile::TRegIniFile(std::filesystem::path path) : path_(std::move(path)) { Load(); }
+TRegIniFile::TRegIniFile(const os::TPathArg& path) : path_(path.Path()) { Load(); }
 
 std::filesystem::path TRegIniFile::DefaultPath() { return os::UserSettingsFolder() / "Velmora" / "settings.ini"; }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/utf8_path.h"
+
 namespace rtl {
 
 // The current user's registry key "Software\Velmora", kept as an INI file: one section
@@ -15,7 +17,7 @@ namespace rtl {
 class TRegIniFile {
  public:
   // The file at `path`.
-  explicit TRegIniFile(std::filesystem::path path);
+  explicit TRegIniFile(const os::TPathArg& path);
   // The user's own file: $XDG_CONFIG_HOME/Velmora/settings.ini (default ~/.config).
   static std::filesystem::path DefaultPath();
 

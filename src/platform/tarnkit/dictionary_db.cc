@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <filesystem>
 #include <iterator>
 
+#include "platform/os/file.h"
+#include "platform/os/file_system.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
 #include "platform/tarnkit/sha256.h"
@@ -23,12 +23,9 @@ constexpr const char* kLogonDenied = "ORA-01017: invalid username/password; logo
 }
 
 bool HasSqliteHeader(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char head[16] = {};
-  const std::size_t n = std::fread(head, 1, sizeof head, f);
-  std::fclose(f);
-  return n == sizeof head && std::string_view(head, sizeof head) == kSqliteHeader;
+  std::error_code ec;
+  os::TFile file = os::TFile::OpenForReading(path, ec);
+  return !ec && file.ReadUpTo(kSqliteHeader.size(), ec) == kSqliteHeader && !ec;
 }
 
 // Settings SQLite advises for a database from an untrusted source: no writes to the
@@ -312,10 +309,10 @@ std::vector<std::string> TableColumns(sqlite3* db, std::string_view table) {
 }
 
 SqliteHandle OpenDictionary(const std::string& path) {
-  std::error_code ec;
   if (path.empty()) CannotOpen(path, "no dictionary file named");
-  if (!std::filesystem::exists(path, ec)) CannotOpen(path, "No such file or directory");
-  if (std::filesystem::is_directory(path, ec)) CannotOpen(path, "Is a directory");
+  const os::FileKind kind = os::KindOf(path);
+  if (kind == os::FileKind::kMissing) CannotOpen(path, "No such file or directory");
+  if (kind == os::FileKind::kFolder) CannotOpen(path, "Is a directory");
   return HasSqliteHeader(path) ? OpenDatabase(path) : LoadScript(path);
 }
 
