@@ -1,8 +1,13 @@
 #include "platform/tarnkit/oracle_homes.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/os/file.h"
+#include "platform/os/file_system.h"
+#include "platform/os/path_rules.h"
+#include "platform/rtl/ascii.h"
 
 namespace tarnkit {
 namespace {
@@ -29,22 +34,53 @@ std::string OratabHome(const std::string& line) {
   return home;
 }
 
-}  // namespace
-
-OracleHomes ReadOracleHomes(const char* oracle_home, const std::filesystem::path& oratab) {
+OracleHomes HomesOf(const char* oracle_home) {
   OracleHomes homes;
   if (oracle_home && *oracle_home) {
     AddHome(homes, oracle_home);
     homes.default_home = 0;
   }
-  std::ifstream in(oratab);
+  return homes;
+}
+
+// The file's text; empty when it cannot be read.
+std::string TextOrNothing(const os::TPathArg& file) {
+  std::error_code ec;
+  os::TFile in = os::TFile::OpenForReading(file, ec);
+  std::string text = ec ? "" : in.ReadAll(ec);
+  return ec ? "" : text;
+}
+
+// The home of a folder that holds oci.dll; "" when it holds none.
+std::string ClientHome(std::string folder) {
+  constexpr os::PathStyle kStyle = os::PathStyle::kWindows;
+  if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"') folder = folder.substr(1, folder.size() - 2);
+  if (folder.empty() || os::KindOf(os::CombinePath(folder, "oci.dll", kStyle)) != os::FileKind::kFile) return "";
+  while (folder.size() > os::RootLength(folder, kStyle) && os::IsPathSeparator(folder.back(), kStyle)) {
+    folder.pop_back();
+  }
+  return rtl::SameText(os::NamePart(folder, kStyle), "bin") ? os::FolderPart(folder, kStyle) : folder;
+}
+
+}  // namespace
+
+OracleHomes ReadOracleHomes(const char* oracle_home, const os::TPathArg& oratab) {
+  OracleHomes homes = HomesOf(oracle_home);
+  std::istringstream in(TextOrNothing(oratab));
   for (std::string line; std::getline(in, line);) AddHome(homes, OratabHome(line));
+  return homes;
+}
+
+OracleHomes OracleHomesOnPath(const char* oracle_home, const std::string& search_path) {
+  OracleHomes homes = HomesOf(oracle_home);
+  std::istringstream in(search_path);
+  for (std::string folder; std::getline(in, folder, ';');) AddHome(homes, ClientHome(folder));
   return homes;
 }
 
 bool LoadedOCI() { return false; }
 
-void DetectOCI() { Detected() = ReadOracleHomes(std::getenv("ORACLE_HOME"), "/etc/oratab"); }
+void DetectOCI() { Detected() = FindOracleHomes(); }
 
 const std::vector<std::string>& OracleHomeNames() { return Detected().names; }
 

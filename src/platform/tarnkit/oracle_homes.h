@@ -1,8 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/os/utf8_path.h"
 
 namespace tarnkit {
 
@@ -17,13 +18,22 @@ struct OracleHomes {
 // oratab file name: ORACLE_HOME first, as the default home, then every other home of
 // the oratab lines "SID:home:flag", in order, each once. A missing or unreadable
 // oratab adds nothing.
-OracleHomes ReadOracleHomes(const char* oracle_home, const std::filesystem::path& oratab);
+OracleHomes ReadOracleHomes(const char* oracle_home, const os::TPathArg& oratab);
+
+// The homes that `oracle_home` (as above) and `search_path` (the value of PATH on Windows,
+// folders separated by ';') name: ORACLE_HOME first, as the default home, then every
+// folder of the path that holds oci.dll, each once; for a folder named "bin" (a full
+// client's) the home is the folder above it.
+OracleHomes OracleHomesOnPath(const char* oracle_home, const std::string& search_path);
+
+// The homes of this machine's Oracle clients: ORACLE_HOME and /etc/oratab on POSIX
+// systems, ORACLE_HOME and oci.dll on the PATH on Windows. Never raises.
+OracleHomes FindOracleHomes();
 
 // Whether the Oracle client library is loaded into the process; never here, as the
 // session reads its dictionary without one.
 bool LoadedOCI();
-// Finds the homes from ORACLE_HOME and /etc/oratab; never raises for a machine without
-// a client.
+// Finds the homes (FindOracleHomes); never raises for a machine without a client.
 void DetectOCI();
 // What the last DetectOCI found.
 const std::vector<std::string>& OracleHomeNames();
