@@ -1,21 +1,34 @@
 #include "platform/rtl/file_lookup.h"
 
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "platform/os/file_system.h"
+#include "platform/os/path_rules.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/codepage.h"
 
 namespace rtl {
 namespace {
 
-bool Exists(const std::string& path) { return os::KindOf(path, os::Links::kNoFollow) != os::FileKind::kMissing; }
+// Text that is not UTF-8 (a name still in the project's code page) names no file on
+// Windows, where names are UTF-16; making a path of it fails there.
+bool Exists(const std::string& path) {
+  try {
+    return os::KindOf(path, os::Links::kNoFollow) != os::FileKind::kMissing;
+  } catch (const std::filesystem::filesystem_error&) {
+    return false;
+  }
+}
 
 std::vector<std::string> FolderEntries(const std::string& folder) {
   std::error_code ec;
   std::vector<std::string> names;
-  for (const os::TFolderEntry& entry : os::ListFolder(folder, ec)) names.push_back(entry.name);
+  try {
+    for (const os::TFolderEntry& entry : os::ListFolder(folder, ec)) names.push_back(entry.name);
+  } catch (const std::filesystem::filesystem_error&) {
+  }
   return names;
 }
 
@@ -43,13 +56,14 @@ std::string FindEntry(const std::string& folder, const std::string& part, const 
 
 std::string FindNamedFile(const std::string& path, const AnsiCodePage& code_page) {
   if (path.empty() || Exists(path)) return path;
-  std::string resolved = path.front() == '/' ? "/" : "";
+  std::string resolved = path.substr(0, os::RootLength(path));  // "/", "C:\", "\\server\share"
   std::size_t start = resolved.size();
   while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
+    std::size_t end = start;
+    while (end < path.size() && !os::IsPathSeparator(path[end])) ++end;
     const std::string part = path.substr(start, end - start);
     resolved += part.empty() || part == "." || part == ".." ? part : FindEntry(resolved, part, code_page);
-    if (end < path.size()) resolved += '/';
+    if (end < path.size()) resolved += path[end];  // the separator as written
     start = end + 1;
   }
   return resolved;
