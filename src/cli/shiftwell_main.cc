@@ -6,8 +6,10 @@
 #include <iostream>
 #include <string>
 
+#include "cli/arguments.h"
 #include "cli/shiftwell_commands.h"
 #include "platform/os/code_page.h"
+#include "platform/os/terminal.h"
 #include "platform/rtl/ansi_code_page.h"
 #include "version/version.h"
 
@@ -52,6 +54,7 @@ CLI::Option* AddCodePage(CLI::App& command, int& codepage, const std::string& wh
 }  // namespace
 
 int main(int argc, char** argv) {
+  os::PrepareConsoleForUtf8();
   CLI::App app("shiftwell: migrates a BDE application to Tarnkit.", "shiftwell");
   app.set_version_flag("--version", "shiftwell " + velmora::VersionText(), "Show the version and exit");
   app.set_help_all_flag("--help-all", "Print the help of every command and exit");
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
   restore->add_option("UNDOFILE", undo_file, "The undo file RExpert.reu of a replace run")->required();
 
   try {
-    app.parse(argc, argv);
+    app.parse(cli::ArgumentsToParse(argc, argv));
     if (replace->parsed() && replace_args.folder.empty() && replace_args.project.empty()) {
       throw CLI::RequiredError("--folder or --project");
     }

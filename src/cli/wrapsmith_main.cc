@@ -2,13 +2,14 @@
 // from them, as the wrapper wizard does, for scripts and CI.
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <iostream>
 #include <map>
 
+#include "cli/arguments.h"
 #include "cli/terminal_prompter.h"
 #include "cli/wrapsmith_commands.h"
 #include "cli/wrapsmith_import.h"
+#include "platform/os/terminal.h"
 #include "version/version.h"
 
 namespace {
@@ -119,6 +120,7 @@ void AddGenerateOptions(CLI::App& cmd, cli::GenerateArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  os::PrepareConsoleForUtf8();
   CLI::App app("wrapsmith: generates Delphi wrapper units for Oracle PL/SQL packages.", "wrapsmith");
   app.set_version_flag("--version", "wrapsmith " + velmora::VersionText(), "Show the version and exit");
   app.set_help_all_flag("--help-all", "Print the help of every command and exit");
@@ -148,7 +150,7 @@ int main(int argc, char** argv) {
   import->footer(kImportHelp);
 
   try {
-    app.parse(argc, argv);
+    app.parse(cli::ArgumentsToParse(argc, argv));
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : cli::kExitBadArguments;

@@ -11,4 +11,9 @@ bool StandardErrorIsTerminal();
 // What, written to a terminal, returns to the start of the cursor's line and clears it.
 std::string_view ClearLineControl();
 
+// Makes the console show the UTF-8 text the program writes (a Windows console reads it
+// in its own code page otherwise) until the program ends; output to a file or pipe
+// stays the same bytes. Nothing to do on POSIX systems.
+void PrepareConsoleForUtf8();
+
 }  // namespace os
