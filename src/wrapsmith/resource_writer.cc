@@ -1,7 +1,10 @@
 #include "wrapsmith/resource_writer.h"
 
-#include <filesystem>
+#include <optional>
 
+#include "platform/os/file_identity.h"
+#include "platform/os/file_system.h"
+#include "platform/os/path_rules.h"
 #include "platform/os/process.h"
 #include "platform/os/temp_folder.h"
 #include "platform/rtl/ascii.h"
@@ -19,10 +22,7 @@ constexpr const char* kSizeSuffixes[] = {"16", "", "32"};
 class ScriptGuard {
  public:
   explicit ScriptGuard(std::string path) : path_(std::move(path)) {}
-  ~ScriptGuard() {
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
-  }
+  ~ScriptGuard() { os::RemoveFile(path_); }
   ScriptGuard(const ScriptGuard&) = delete;
   ScriptGuard& operator=(const ScriptGuard&) = delete;
 
@@ -32,17 +32,20 @@ class ScriptGuard {
 
 // An old resource file that cannot be deleted is left empty instead.
 void ClearOldResource(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
-  if (std::filesystem::remove(path, ec)) return;
+  if (os::KindOf(path, os::Links::kNoFollow) == os::FileKind::kMissing) return;
+  if (os::RemoveFile(path)) return;
   try {
     rtl::WriteFileAtomic(path, "");
   } catch (const rtl::EFileError&) {
   }
 }
 
-// What became of the resource compiler, for a warning.
+// What became of the resource compiler, for a warning; no folder means it was found nowhere.
 std::string CompilerOutcome(int exit_code, const std::string& tools_folder) {
+  if (exit_code == os::kNotStarted && tools_folder.empty()) {
+    return "could not be started: there is no brcc32.exe beside the program (in " + os::ExecutableFolder() +
+           ") or in a folder of the PATH";
+  }
   if (exit_code == os::kNotStarted) return "could not be started from " + tools_folder;
   if (exit_code == os::kWaitFailed) return "was started, but waiting for it failed";
   return "ended with exit code " + std::to_string(exit_code);
@@ -65,8 +68,7 @@ std::string ResourceCompilerCommand(const std::string& tools_folder, const std::
 
 std::string ResourceCompilerFolder() {
   const std::string program = os::ExecutableFolder();
-  const std::string found = os::FindProgramFolder("brcc32.exe", {program, program + "../lib/velmora/"});
-  return found.empty() ? program : found;
+  return os::FindProgramFolder("brcc32.exe", {program, program + "../lib/velmora/"});
 }
 
 TResourceWriter::TResourceWriter(const TWrapperOptions& options, const TWrappedPackages& packages,
@@ -92,7 +94,8 @@ void TResourceWriter::CloseBlock(const std::string& text) {
 }
 
 std::string TResourceWriter::TempBitmapFileName(int size_index, bool small, const std::string& class_name) const {
-  return (TempFolder().Path() / (PaletteBitmapName(small ? 0 : size_index, false, class_name) + ".bmp")).string();
+  return os::CombinePath(os::Utf8FromPath(TempFolder().Path()),
+                         PaletteBitmapName(small ? 0 : size_index, false, class_name) + ".bmp");
 }
 
 // Temporary bitmaps go into a folder made for the run, never to predictable names in
@@ -104,7 +107,8 @@ const os::TPrivateTempFolder& TResourceWriter::TempFolder() const {
 
 std::string TResourceWriter::BitmapFileName(int size_index, const std::string& class_name, bool older,
                                             bool relative) const {
-  const std::string separator = relative ? "\\" : "/";
+  // The unit names its bitmaps as Windows does; the files are written with the system's separator.
+  const std::string separator(1, relative ? '\\' : os::PreferredSeparator());
   std::string name = (relative ? "" : options_.Directory) + options_.ImagesDirectory + separator;
   if (older) {
     if (options_.AllVersions) name += "Delphi8" + separator;
@@ -186,9 +190,11 @@ void TResourceWriter::BuildResFile(bool for_ver170, bool single24, bool all_size
   rtl::WriteFileAtomic(base + ".rc", JoinLines(ResourceScript(for_ver170, single24, all_sizes)));
   const ScriptGuard script(base + ".rc");
   ClearOldResource(base + ".res");
-  const int exit_code = os::RunAndWait(ResourceCompilerCommand(tools_folder_, base), 0);
+  const int exit_code =
+      tools_folder_.empty() ? os::kNotStarted : os::RunAndWait(ResourceCompilerCommand(tools_folder_, base), 0);
   std::error_code ec;
-  const bool written = std::filesystem::file_size(base + ".res", ec) > 0 && !ec;
+  const std::optional<os::TFileFacts> res = os::FactsOf(base + ".res", os::Links::kFollow, ec);
+  const bool written = res && res->kind == os::FileKind::kFile && res->size > 0;
   if (written) written_.push_back(base + ".res");
   if (warn_ && (exit_code != 0 || !written)) {
     warn_("the resource compiler " + CompilerOutcome(exit_code, tools_folder_) + "; the unit refers to " + base +

@@ -27,8 +27,8 @@ bool IncludeSize(int size_index, bool for_ver170, bool single24, bool all_sizes)
 // The resource compiler's command line for the script Base.rc and the output Base.res.
 std::string ResourceCompilerCommand(const std::string& tools_folder, const std::string& base);
 // Where the resource compiler brcc32.exe is, with a trailing separator: beside the
-// program, in lib/velmora of the prefix it is installed in, or on the PATH; the
-// program's folder when it is nowhere, so that a warning names where it was looked for.
+// program, in lib/velmora of the prefix it is installed in, or on the PATH (where a
+// Delphi installation puts it); "" when it is nowhere, which the warning then says.
 std::string ResourceCompilerFolder();
 
 // Writes the palette bitmaps of every package class and the resource directives that
