@@ -53,13 +53,10 @@ std::string TextOrNothing(const os::TPathArg& file) {
 
 // The home of a folder that holds oci.dll; "" when it holds none.
 std::string ClientHome(std::string folder) {
-  constexpr os::PathStyle kStyle = os::PathStyle::kWindows;
   if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"') folder = folder.substr(1, folder.size() - 2);
-  if (folder.empty() || os::KindOf(os::CombinePath(folder, "oci.dll", kStyle)) != os::FileKind::kFile) return "";
-  while (folder.size() > os::RootLength(folder, kStyle) && os::IsPathSeparator(folder.back(), kStyle)) {
-    folder.pop_back();
-  }
-  return rtl::SameText(os::NamePart(folder, kStyle), "bin") ? os::FolderPart(folder, kStyle) : folder;
+  if (folder.empty() || os::KindOf(os::CombinePath(folder, "oci.dll")) != os::FileKind::kFile) return "";
+  while (folder.size() > os::RootLength(folder) && os::IsPathSeparator(folder.back())) folder.pop_back();
+  return rtl::SameText(os::NamePart(folder), "bin") ? os::FolderPart(folder) : folder;
 }
 
 }  // namespace
