@@ -16,7 +16,9 @@
 #include <thread>
 
 #include "platform/os/environment.h"
+#include "platform/os/process.h"
 #include "platform/os/process_end.h"
+#include "platform/os/utf8_path.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ void Step(const std::string& step) {
   if (step.rfind("out:", 0) == 0) std::cout << value << std::flush;
   if (step.rfind("err:", 0) == 0) std::cerr << value << std::flush;
   if (step.rfind("env:", 0) == 0) std::cout << os::GetEnv(value).value_or("(unset)") << std::flush;
-  if (step == "folder") std::cout << std::filesystem::current_path().filename().string() << std::flush;
+  if (step == "folder") std::cout << os::Utf8FromPath(std::filesystem::current_path().filename()) << std::flush;
   if (step == "echo") std::cout << std::cin.rdbuf() << std::flush;
   if (step.rfind("size:", 0) == 0) {
     const std::string bytes(std::stoul(value), 'x');
@@ -40,6 +42,7 @@ void Step(const std::string& step) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  os::UseBinaryStandardStreams();
   for (int i = 1; i < argc; ++i) Step(argv[i]);
   return 0;
 }

@@ -88,6 +88,11 @@ class TChildProcess {
 // The system's number of the calling process.
 int CurrentProcessId();
 
+// Makes the calling program's standard input, output and error carry bytes unchanged,
+// for a program whose streams are data: the Windows C runtime's text mode writes "\n"
+// as "\r\n" (POSIX streams are bytes already).
+void UseBinaryStandardStreams();
+
 // Opens a document with its associated program (xdg-open); nothing happens when there is
 // none.
 void OpenDocument(const std::string& path);

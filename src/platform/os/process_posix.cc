@@ -229,6 +229,8 @@ int TChildProcess::Wait() {
 
 int CurrentProcessId() { return static_cast<int>(::getpid()); }
 
+void UseBinaryStandardStreams() {}
+
 void OpenDocument(const std::string& path) {
   std::string quoted = "\"";
   for (char c : path) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);

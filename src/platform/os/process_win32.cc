@@ -1,8 +1,12 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
+// The C runtime's stream modes.
+#include <fcntl.h>
+#include <io.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cwchar>
 #include <cwctype>
 #include <memory>
@@ -348,6 +352,10 @@ int TChildProcess::Wait() {
 }
 
 int CurrentProcessId() { return static_cast<int>(::GetCurrentProcessId()); }
+
+void UseBinaryStandardStreams() {
+  for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+}
 
 void OpenDocument(const std::string& path) {
   ::ShellExecuteW(nullptr, L"open", Wide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
