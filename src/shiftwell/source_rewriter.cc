@@ -126,7 +126,7 @@ void TSourceRewriter::ResourceDirective(const std::string& comment, const std::s
   std::string form;
   if (dot > 0 && comment[dot - 1] == '*') {
     if (dot < 2 || comment[dot - 2] != ' ') return;
-    form = ChangeFileExt(file_name, ext);
+    form = ChangeFileExt(file_name, comment.substr(dot, 4));  // spelled as the directive has it
   } else {
     std::size_t start = dot;
     while (start > 0 && IsLetter(comment[start - 1])) --start;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/os/file_system.h"
+#include "platform/os/path_rules.h"
 #include "platform/rtl/ascii.h"
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/file_lookup.h"
@@ -14,11 +15,6 @@ namespace ota {
 namespace {
 
 IBorlandIDEServices* g_services = nullptr;
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
 
 // Skips blanks and comments from `pos`.
 void SkipTrivia(const std::string& text, std::size_t& pos) {
@@ -64,7 +60,7 @@ void SetBorlandIDEServices(IBorlandIDEServices* services) { g_services = service
 
 std::vector<std::string> ReadProjectModules(const std::string& dpr_file, const rtl::AnsiCodePage& code_page) {
   const std::string text = rtl::ReadFileBytes(dpr_file);
-  const std::string folder = FolderOf(dpr_file);
+  const std::string folder = os::FolderPart(dpr_file);
   std::vector<std::string> modules;
   std::size_t pos = 0;
   // Find the uses clause: the first word "uses" outside comments and strings.
@@ -95,8 +91,10 @@ std::vector<std::string> ReadProjectModules(const std::string& dpr_file, const r
         const auto end = text.find('\'', pos + 1);
         if (end == std::string::npos) break;
         std::string path = text.substr(pos + 1, end - pos - 1);
-        std::replace(path.begin(), path.end(), '\\', '/');
-        modules.push_back(rtl::FindNamedFile(path.front() == '/' ? path : folder + path, code_page));
+        // The project names its units with Windows separators; the system's own are used here.
+        std::replace(path.begin(), path.end(), '\\', os::PreferredSeparator());
+        modules.push_back(
+            rtl::FindNamedFile(os::IsAbsolutePath(path) ? path : os::CombinePath(folder, path), code_page));
         pos = end + 1;
       }
       SkipTrivia(text, pos);
