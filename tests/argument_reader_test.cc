@@ -8,6 +8,7 @@
 #include "wrapsmith_fixture.h"
 
 using namespace wrapsmith;
+using testing_support::PathText;
 
 namespace {
 
@@ -20,8 +21,8 @@ class ArgumentReaderTest : public testing::Test {
   }
   TWrapperOptions& options() { return wrapper.Options(); }
 
-  void Connect(const std::string& dictionary, const std::string& user) {
-    sample.session.Server = dictionary;
+  void Connect(const std::filesystem::path& dictionary, const std::string& user) {
+    sample.session.Server = PathText(dictionary);
     sample.session.Username = user;
   }
 

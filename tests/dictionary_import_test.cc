@@ -16,6 +16,7 @@
 #include "wrapsmith/type_catalog.h"
 
 using testing_support::FixturePath;
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 using testing_support::TempDir;
 using testing_support::WriteTextFile;
@@ -160,7 +161,7 @@ TEST(DictionaryImport, BadInputNamesTheFileTheLineAndTheCause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    std::filesystem::copy(FixturePath(c.fixture), dir.path(), std::filesystem::copy_options::recursive);
+    testing_support::CopyTree(FixturePath(c.fixture), dir.path());
     const auto file = dir / c.file;
     if (c.from.empty()) {
       std::filesystem::remove(file);
@@ -171,7 +172,7 @@ TEST(DictionaryImport, BadInputNamesTheFileTheLineAndTheCause) {
       text.replace(at, c.from.size(), c.to);
       WriteTextFile(file, text);
     }
-    EXPECT_EQ(ImportError(dir.path()), (dir.path() / c.error).string());
+    EXPECT_EQ(ImportError(dir.path()), PathText(dir.path() / "") + c.error);
   }
 }
 
@@ -192,14 +193,14 @@ TEST(DictionaryImport, AnEmptyArgumentsFileIsAViewWithoutRows) {
   // The dictionary has every column, as the export spools them: the reader takes none
   // for absent.
   wrapsmith::WriteDictionary(rows, dir / "jobs.db");
-  const auto sample = tarnkit::OpenDictionary(testing_support::SampleDictionary().string());
-  EXPECT_EQ(tarnkit::TableColumns(tarnkit::OpenDictionary((dir / "jobs.db").string()).get(), "all_arguments"),
+  const auto sample = tarnkit::OpenDictionary(PathText(testing_support::SampleDictionary()));
+  EXPECT_EQ(tarnkit::TableColumns(tarnkit::OpenDictionary(PathText(dir / "jobs.db")).get(), "all_arguments"),
             tarnkit::TableColumns(sample.get(), "all_arguments"));
 }
 
 TEST(DictionaryImport, FilesWithoutOwnerBelongToTheNamedSchema) {
   TempDir dir;
-  std::filesystem::copy(FixturePath("import_classic"), dir.path());
+  testing_support::CopyTree(FixturePath("import_classic"), dir.path());
   for (const std::string name : {"all_objects.csv", "all_arguments.csv", "all_procedures.csv"}) {
     std::string text;
     std::istringstream in(ReadTextFile(dir / name));
@@ -270,7 +271,7 @@ void Spool(sqlite3* db, const std::string& sql, const std::filesystem::path& fil
 }  // namespace
 
 TEST(DictionaryImport, TheSampleExportedAsAClassicServerImportsToTheSameRows) {
-  const auto sample = tarnkit::OpenDictionary(testing_support::SampleDictionary().string());
+  const auto sample = tarnkit::OpenDictionary(PathText(testing_support::SampleDictionary()));
   TempDir dir;
   Spool(sample.get(), "SELECT * FROM all_objects", dir / "all_objects.csv");
   Spool(sample.get(), "SELECT * FROM all_arguments ORDER BY owner, package_name, object_name, overload, sequence",
@@ -283,7 +284,7 @@ TEST(DictionaryImport, TheSampleExportedAsAClassicServerImportsToTheSameRows) {
   std::filesystem::create_directory(dir / "out");
   wrapsmith::WriteDictionary(wrapsmith::ReadExportedDictionary(dir.path(), {}), output);
 
-  const auto imported = tarnkit::OpenDictionary(output.string());
+  const auto imported = tarnkit::OpenDictionary(PathText(output));
   for (const std::string table : {"all_objects", "all_arguments"}) {
     SCOPED_TRACE(table);
     EXPECT_EQ(tarnkit::TableColumns(imported.get(), table), tarnkit::TableColumns(sample.get(), table));
@@ -337,7 +338,7 @@ tarnkit::SqliteHandle ServerOf(const std::filesystem::path& folder) {
     std::istringstream in(ReadTextFile(entry.path()));
     std::string header;
     std::getline(in, header);
-    const std::string table = entry.path().stem().string();
+    const std::string table = PathText(entry.path().stem());
     const std::string columns = std::regex_replace(header, std::regex("\""), "");
     const std::string marks = std::regex_replace(columns, std::regex(R"(\w+)"), "?");
     EXPECT_EQ(sqlite3_exec(raw, ("CREATE TABLE " + table + " (" + columns + ")").c_str(), nullptr, nullptr, nullptr),

@@ -11,6 +11,7 @@
 #include "test_support.h"
 
 using testing::HasSubstr;
+using testing_support::PathText;
 using testing_support::SnapshotTree;
 using testing_support::TempDir;
 using testing_support::TreeSnapshot;
@@ -23,6 +24,10 @@ constexpr const char* kTables =
     "CREATE TABLE all_arguments (owner, package_name, object_name, overload, sequence, data_level, position,\n"
     "  argument_name, data_type, in_out, data_length, data_precision, data_scale);\n"
     "INSERT INTO all_objects VALUES ('SCOTT', 'EMP_PKG', 'PACKAGE', 'VALID');\n";
+
+// Whether this build's SQLite has the compile-time option (Debian's has FTS3 and the
+// statement table; the amalgamation's default build has neither).
+bool SqliteHas(const char* option) { return sqlite3_compileoption_used(option) != 0; }
 
 // The message of connecting as SCOTT to `dictionary`, or "connected".
 std::string ConnectError(const std::string& dictionary) {
@@ -53,10 +58,11 @@ std::string QueryError(tarnkit::TTarnSession& session, const std::string& sql) {
 
 TEST(DictionaryScript, StatementsBeyondTablesAndRowsAreRefusedWithTheirLine) {
   TempDir dir;
-  const std::string target = (dir / "written.db").string();
+  const std::string target = PathText(dir / "written.db");
   struct Case {
     std::string script;
-    std::string cause;  // after "evil.sql:"
+    std::string cause;            // after "evil.sql:"
+    const char* needs = nullptr;  // the SQLite option without which the statement does not exist
   };
   const Case cases[] = {
       {"CREATE TABLE a(x);\nATTACH DATABASE '" + target + "' AS x;\nCREATE TABLE x.t(a);\n",
@@ -71,10 +77,10 @@ TEST(DictionaryScript, StatementsBeyondTablesAndRowsAreRefusedWithTheirLine) {
        "3: PRAGMA writable_schema is not allowed in a dictionary script"},
       {"CREATE TABLE a(x);\r\nCREATE VIRTUAL TABLE v USING fts5(a);\r\n",
        "2: CREATE VIRTUAL TABLE is not allowed in a dictionary script"},
-      {"CREATE TABLE a(x); INSERT INTO a VALUES\n  (1);\nSELECT load_extension('" + (dir / "evil.so").string() + "');",
+      {"CREATE TABLE a(x); INSERT INTO a VALUES\n  (1);\nSELECT load_extension('" + PathText(dir / "evil.so") + "');",
        "3: load_extension() is not allowed in a dictionary script"},
       {"CREATE TABLE a(x);\nSELECT fts3_tokenizer('simple', x'0000000000000000');\n",
-       "2: fts3_tokenizer() is not allowed in a dictionary script"},
+       "2: fts3_tokenizer() is not allowed in a dictionary script", "ENABLE_FTS3"},
       {"CREATE TABLE a(x);\nINSERT INTO a VALUES (1);\nUPDATE a SET x = 2;\n",
        "3: UPDATE is not allowed in a dictionary script"},
       {"CREATE TABLE a(x);\nDROP TABLE a;\n", "2: DROP TABLE is not allowed in a dictionary script"},
@@ -82,9 +88,10 @@ TEST(DictionaryScript, StatementsBeyondTablesAndRowsAreRefusedWithTheirLine) {
       {"CREATE TABLE a(x);\nDELETE FROM sqlite_master;\n",
        "2: not a dictionary database, and not a script that loads: table sqlite_master may not be modified"},
   };
-  const std::string script = (dir / "evil.sql").string();
+  const std::string script = PathText(dir / "evil.sql");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
+    if (c.needs && !SqliteHas(c.needs)) continue;
     WriteTextFile(script, c.script);
     const TreeSnapshot before = SnapshotTree(dir.path());
     EXPECT_EQ(ConnectError(script),
@@ -103,7 +110,7 @@ TEST(DictionaryScript, ADumpOfTheSqliteShellLoads) {
                                       "CREATE INDEX by_owner ON all_objects (owner);\n"
                                       "COMMIT;\n-- the end");
   tarnkit::TTarnSession session;
-  session.Server = (dir / "dump.sql").string();
+  session.Server = PathText(dir / "dump.sql");
   session.Username = "scott";
   session.Connect();
   tarnkit::TTarnQuery query(&session);
@@ -116,12 +123,12 @@ TEST(DictionaryScript, ADumpOfTheSqliteShellLoads) {
 class ConnectedDictionaryTest : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    const std::string script = (dir / "dict.sql").string();
+    const std::string script = PathText(dir / "dict.sql");
     WriteTextFile(script, kTables);
     session.Server = script;
     if (GetParam()) {
       sqlite3* db = nullptr;
-      session.Server = (dir / "dict.db").string();
+      session.Server = PathText(dir / "dict.db");
       sqlite3_open(session.Server.c_str(), &db);
       ASSERT_EQ(sqlite3_exec(db, kTables, nullptr, nullptr, nullptr), SQLITE_OK);
       sqlite3_close(db);
@@ -136,9 +143,9 @@ class ConnectedDictionaryTest : public testing::TestWithParam<bool> {
 
 TEST_P(ConnectedDictionaryTest, WritesAndAttachmentsAreRefused) {
   const TreeSnapshot before = SnapshotTree(dir.path());
-  for (const std::string& sql : {"ATTACH DATABASE '" + (dir / "x.db").string() + "' AS x",
+  for (const std::string& sql : {"ATTACH DATABASE '" + PathText(dir / "x.db") + "' AS x",
                                  std::string("INSERT INTO all_objects VALUES ('SCOTT', 'P', 'PACKAGE', 'VALID')"),
-                                 std::string("CREATE TABLE t(a)"), "VACUUM INTO '" + (dir / "x.db").string() + "'",
+                                 std::string("CREATE TABLE t(a)"), "VACUUM INTO '" + PathText(dir / "x.db") + "'",
                                  std::string("PRAGMA journal_mode=WAL")}) {
     EXPECT_THAT(QueryError(session, sql), HasSubstr("authoriz")) << sql;
   }
@@ -154,9 +161,10 @@ TEST_P(ConnectedDictionaryTest, UserViewsCanBeMadeAgain) {
 INSTANTIATE_TEST_SUITE_P(ScriptAndFile, ConnectedDictionaryTest, testing::Bool());
 
 TEST(DictionaryFile, ViewsOfTheFileMayNotUseUnsafeVirtualTables) {
+  if (!SqliteHas("ENABLE_STMTVTAB")) GTEST_SKIP() << "this SQLite has no sqlite_stmt table";
   TempDir dir;
   tarnkit::TTarnSession session;
-  session.Server = (dir / "dict.db").string();
+  session.Server = PathText(dir / "dict.db");
   session.Username = "scott";
   sqlite3* db = nullptr;
   sqlite3_open(session.Server.c_str(), &db);

@@ -5,21 +5,25 @@
 
 #include <cstdlib>
 
+#include "platform/os/path_rules.h"
 #include "shiftwell/log_writer.h"
 #include "test_support.h"
 
 using namespace shiftwell;
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 using testing_support::TempDir;
 using testing_support::WriteTextFile;
 
+// One separator of the system's own between folder and name.
 TEST(FileUtils, CombinePath) {
-  const std::tuple<const char*, const char*, const char*> cases[] = {{"/src", "Unit1.pas", "/src/Unit1.pas"},
+  const std::string sep(1, os::PreferredSeparator());
+  const std::tuple<std::string, std::string, std::string> cases[] = {{"/src", "Unit1.pas", "/src" + sep + "Unit1.pas"},
                                                                      {"/src/", "/Unit1.pas", "/src/Unit1.pas"},
                                                                      {"", "RBackup", "RBackup"},
-                                                                     {"/src", "", "/src/"},
-                                                                     {"/src", "/", "/src//"},
-                                                                     {"a", "//b", "a//b"}};
+                                                                     {"/src", "", "/src" + sep},
+                                                                     {"/src", "/", "/src" + sep + "/"},
+                                                                     {"a", "//b", "a" + sep + "/b"}};
   for (const auto& [folder, name, expected] : cases) EXPECT_EQ(CombinePath(folder, name), expected);
 }
 
@@ -32,23 +36,24 @@ TEST(FileUtils, GetBackupFileName) {
 
 TEST(FileUtils, ForceFoldersCreatesEachMissingLevel) {
   TempDir dir;
-  EXPECT_TRUE(ForceFolders((dir / "a/b/").string()));
+  EXPECT_TRUE(ForceFolders(PathText(dir / "a/b/")));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "a/b"));
-  EXPECT_TRUE(ForceFolders((dir / "a/b/c").string()));
-  EXPECT_TRUE(ForceFolders((dir / "a/b/c").string()));  // already there
+  EXPECT_TRUE(ForceFolders(PathText(dir / "a/b/c")));
+  EXPECT_TRUE(ForceFolders(PathText(dir / "a/b/c")));  // already there
   EXPECT_TRUE(ForceFolders("/"));
   EXPECT_FALSE(ForceFolders(""));
   WriteTextFile(dir / "file", "x");
-  EXPECT_FALSE(ForceFolders((dir / "file/sub").string()));
+  EXPECT_FALSE(ForceFolders(PathText(dir / "file/sub")));
 }
 
 TEST(FileUtils, ClearFolderRemovesLinksWithoutFollowingThem) {
+  if (!testing_support::CanMakeSymbolicLinks()) GTEST_SKIP() << "symbolic links cannot be made here";
   TempDir dir, outside;
   WriteTextFile(outside / "keep.txt", "precious");
   std::filesystem::create_directories(dir / "tree/sub");
   WriteTextFile(dir / "tree/sub/a.pas", "x");
   std::filesystem::create_directory_symlink(outside.path(), dir / "tree/link");
-  EXPECT_TRUE(DeleteFolder((dir / "tree").string()));
+  EXPECT_TRUE(DeleteFolder(PathText(dir / "tree")));
   EXPECT_FALSE(std::filesystem::exists(dir / "tree"));
   EXPECT_EQ(ReadTextFile(outside / "keep.txt"), "precious");
 }
@@ -59,7 +64,7 @@ TEST(FileUtils, CopyFolderReplacesFilesAndCreatesFolders) {
   WriteTextFile(source / "a.pas", "new a");
   WriteTextFile(source / "sub/deeper/b.pas", "new b");
   WriteTextFile(target / "a.pas", "old a");
-  EXPECT_TRUE(CopyFolder(source.path().string(), target.path().string()));
+  EXPECT_TRUE(CopyFolder(PathText(source.path()), PathText(target.path())));
   EXPECT_EQ(ReadTextFile(target / "a.pas"), "new a");
   EXPECT_EQ(ReadTextFile(target / "sub/deeper/b.pas"), "new b");
 }
@@ -74,7 +79,7 @@ TEST(FileUtils, PathParts) {
 
 TEST(LogWriter, DoubleSpacedLinesAfterTitleAndStamp) {
   TempDir dir;
-  const std::string file = (dir / "Wiz_Log.txt").string();
+  const std::string file = PathText(dir / "Wiz_Log.txt");
   WriteTextFile(file, "old contents that must go");
   TLogWriter log;
   log.WriteLine("before open: ignored");
@@ -95,5 +100,5 @@ TEST(LogWriter, DoubleSpacedLinesAfterTitleAndStamp) {
   EXPECT_EQ(text.substr(0, stamp_at), "BDE Migration Wizard log\r\n\r\n");
   EXPECT_EQ(text.substr(stamp_end),
             "\r\n\r\nInitializing unit list\r\n\r\n\r\n\r\nends in a line feed\n\r\ncaf\xE9\r\n\r\n");
-  EXPECT_THROW(log.Open((dir / "missing/log.txt").string()), std::runtime_error);
+  EXPECT_THROW(log.Open(PathText(dir / "missing/log.txt")), std::runtime_error);
 }

@@ -7,6 +7,7 @@
 using namespace shiftwell;
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 using testing_support::WriteTextFile;
 
@@ -153,14 +154,14 @@ TEST_F(FormRewriterTest, UnreadableFormsStopTheRunUnlessSkipped) {
     replacer.Run();
     FAIL();
   } catch (const EReplaceError& e) {
-    EXPECT_THAT(e.what(), HasSubstr("Cannot read form file '" + (app / "Main.dfm").string() + "'"));
+    EXPECT_THAT(e.what(), HasSubstr("Cannot read form file '" + PathText(app / "Main.dfm") + "'"));
   }
   EXPECT_EQ(Files(), before);
   // A project run meets it first in the scan for database names.
   ProjectMode("Inventory.dpr", {"Main.pas"});
   EXPECT_THROW(
       try { replacer.Run(); } catch (const EReplaceError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("Cannot read form file '" + (app / "Main.dfm").string() + "'"));
+        EXPECT_THAT(e.what(), HasSubstr("Cannot read form file '" + PathText(app / "Main.dfm") + "'"));
         throw;
       },
       EReplaceError);
@@ -168,7 +169,7 @@ TEST_F(FormRewriterTest, UnreadableFormsStopTheRunUnlessSkipped) {
 
   options.SkipUnreadableForms = true;
   ASSERT_TRUE(replacer.Run());
-  EXPECT_THAT(Log(), HasSubstr("Skipped unreadable form: " + (app / "Main.dfm").string()));
+  EXPECT_THAT(Log(), HasSubstr("Skipped unreadable form: " + PathText(app / "Main.dfm")));
   EXPECT_EQ(Files().at("Main.dfm"), before.at("Main.dfm"));
   EXPECT_NE(Files().at("Main.pas"), before.at("Main.pas"));
 }

@@ -7,13 +7,14 @@
 using namespace wrapsmith;
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::PathText;
 
 namespace {
 
 class GeneratorTest : public testing::Test {
  protected:
   void SetUp() override {
-    options().Directory = dir.path().string() + "/";
+    options().Directory = PathText(dir.path() / "");
     options().UnitName = "EmpWrap";
     options().RemoveUnderscores = true;
     options().IdentifierCase = 1;
@@ -38,7 +39,7 @@ class GeneratorTest : public testing::Test {
   }
 
   void UseReaderCases() {
-    sample.session.Server = testing_support::FixturePath("dictionary_reader_cases.sql");
+    sample.session.Server = PathText(testing_support::FixturePath("dictionary_reader_cases.sql"));
     sample.session.Username = "tester";
   }
 

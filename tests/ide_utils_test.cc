@@ -9,6 +9,7 @@
 
 using ide::TIDEUtils;
 using testing::ElementsAre;
+using testing_support::PathText;
 using testing_support::WriteTextFile;
 
 namespace {
@@ -48,14 +49,16 @@ TEST(IDEUtils, ProjectModulesComeFromTheProjectFile) {
                 "{MainForm},\r\n"
                 "  // a comment\r\n  Util in 'Src\\Util.pas';\r\n\r\n{$R *.res}\r\nbegin\r\nend.\r\n");
   ota::TSimulatedIDE ide;
-  ASSERT_TRUE(TIDEUtils::OpenProject((dir / "App.dpr").string()));
-  EXPECT_EQ(TIDEUtils::GetProjectFileName(), (dir / "App.dpr").string());
+  const std::string project = PathText(dir / "App.dpr");
+  ASSERT_TRUE(TIDEUtils::OpenProject(project));
+  EXPECT_EQ(TIDEUtils::GetProjectFileName(), project);
   ASSERT_EQ(TIDEUtils::GetProjectModuleCount(), 2);
   std::string first, second;
   TIDEUtils::GetProjectModuleFileName(0, first);
   TIDEUtils::GetProjectModuleFileName(1, second);
-  EXPECT_EQ(first, (dir / "Src/Forms/Main.pas").string());
-  EXPECT_EQ(second, (dir / "Src/util.PAS").string());
+  // The files on disk, whatever case the system's names are given in.
+  EXPECT_TRUE(testing_support::SameFile(first, PathText(dir / "Src/Forms/Main.pas"))) << first;
+  EXPECT_TRUE(testing_support::SameFile(second, PathText(dir / "Src/util.PAS"))) << second;
   EXPECT_TRUE(TIDEUtils::SaveProject());
   EXPECT_FALSE(TIDEUtils::ReloadFile(first));
   TIDEUtils::OpenFile(first);

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 using testing_support::ReadTextFile;
 using testing_support::TempDir;
 using Files = std::map<std::string, std::string>;
+using testing_support::PathText;
 
 // Runs shiftwell with the arguments; with `kill_at` > 0 the process kills itself at that
 // file operation. Returns its exit code.
@@ -38,7 +39,7 @@ bool Succeeded(int exit_code) { return exit_code == 0; }
 Files ProjectFiles(const fs::path& project) {
   Files files;
   for (const auto& entry : fs::recursive_directory_iterator(project)) {
-    const std::string rel = fs::relative(entry.path(), project).string();
+    const std::string rel = testing_support::GenericPathText(fs::relative(entry.path(), project));
     if (entry.is_regular_file() && rel.rfind("RBackup", 0) != 0) files[rel] = ReadTextFile(entry.path());
   }
   return files;
@@ -50,12 +51,12 @@ bool RunsOwnFile(const std::string& rel) { return rel == "Wiz_Log.txt"; }
 class InterruptionTest : public testing::Test {
  protected:
   void SetUp() override {
-    fs::copy(Sample(), reference.path(), fs::copy_options::recursive);
+    testing_support::CopyTree(Sample(), reference.path());
     original = ProjectFiles(reference.path());
-    ASSERT_TRUE(Succeeded(RunShiftwell(ReplaceArgs(reference.path()), 0, (temp / "count").string())));
+    ASSERT_TRUE(Succeeded(RunShiftwell(ReplaceArgs(reference.path()), 0, PathText(temp / "count"))));
     replace_points = std::stol(ReadTextFile(temp / "count"));
     converted = ProjectFiles(reference.path());
-    ASSERT_TRUE(Succeeded(RunShiftwell(RestoreArgs(reference.path()), 0, (temp / "count").string())));
+    ASSERT_TRUE(Succeeded(RunShiftwell(RestoreArgs(reference.path()), 0, PathText(temp / "count"))));
     restore_points = std::stol(ReadTextFile(temp / "count"));
     ASSERT_GT(replace_points, 10);
     ASSERT_GT(restore_points, 3);
@@ -63,10 +64,10 @@ class InterruptionTest : public testing::Test {
 
   static fs::path Sample() { return fs::path(VELMORA_SOURCE_DIR) / "samples/bde_project"; }
   static std::vector<std::string> ReplaceArgs(const fs::path& project) {
-    return {"replace", "--folder", project.string(), "--subdirs"};
+    return {"replace", "--folder", PathText(project), "--subdirs"};
   }
   static std::vector<std::string> RestoreArgs(const fs::path& project) {
-    return {"restore", (project / "RBackup/RExpert.reu").string()};
+    return {"restore", PathText(project / "RBackup/RExpert.reu")};
   }
 
   // Each user file is the original or the converted one, and nothing else lies beside them.
@@ -93,7 +94,7 @@ class InterruptionTest : public testing::Test {
   }
 
   TempDir temp, reference;
-  const testing_support::ScopedEnv temp_env{"TEMP", temp.path().string()};
+  const testing_support::ScopedTempRoot temp_root{temp.path()};
   Files original, converted;
   long replace_points = 0, restore_points = 0;
   std::mt19937 random{20140};
@@ -107,7 +108,7 @@ TEST_F(InterruptionTest, KilledReplaceLosesNoFile) {
     const long at = point(random);
     SCOPED_TRACE("killed at file operation " + std::to_string(at) + " of " + std::to_string(replace_points));
     TempDir project;
-    fs::copy(Sample(), project.path(), fs::copy_options::recursive);
+    testing_support::CopyTree(Sample(), project.path());
     ASSERT_TRUE(Killed(RunShiftwell(ReplaceArgs(project.path()), at)));
     ExpectOriginalOrConverted(project.path());
     if (AnyConverted(project.path())) ExpectRestoredToOriginal(project.path());
@@ -123,7 +124,7 @@ TEST_F(InterruptionTest, KilledRestoreLosesNoFile) {
     const long at = point(random);
     SCOPED_TRACE("killed at file operation " + std::to_string(at) + " of " + std::to_string(restore_points));
     TempDir project;
-    fs::copy(Sample(), project.path(), fs::copy_options::recursive);
+    testing_support::CopyTree(Sample(), project.path());
     ASSERT_TRUE(Succeeded(RunShiftwell(ReplaceArgs(project.path()), 0)));
     ASSERT_TRUE(Killed(RunShiftwell(RestoreArgs(project.path()), at)));
     ExpectOriginalOrConverted(project.path());

@@ -10,6 +10,7 @@
 #include "platform/os/temp_folder.h"
 #include "test_support.h"
 
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 using testing_support::TempDir;
 using testing_support::WriteTextFile;
@@ -25,32 +26,43 @@ TEST(OsFileSystem, ListingGivesEachEntryItsOwnKind) {
   TempDir dir;
   std::filesystem::create_directory(dir / "sub");
   WriteTextFile(dir / "a.pas", "x");
+  std::error_code ec;
+  const auto entries = os::ListFolder(dir.path(), ec);
+  ASSERT_FALSE(ec);
+  EXPECT_EQ(entries.size(), 2u);  // no "." or ".."
+  EXPECT_EQ(KindListed(entries, "sub"), os::FileKind::kFolder);
+  EXPECT_EQ(KindListed(entries, "a.pas"), os::FileKind::kFile);
+  os::ListFolder(dir / "missing", ec);
+  EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
+}
+
+TEST(OsFileSystem, LinksAreListedAsLinksAndFollowedOnlyWhenAsked) {
+  if (!testing_support::CanMakeSymbolicLinks()) GTEST_SKIP() << "symbolic links cannot be made here";
+  TempDir dir;
+  std::filesystem::create_directory(dir / "sub");
   std::filesystem::create_directory_symlink(dir / "sub", dir / "link");
   std::filesystem::create_symlink(dir / "gone", dir / "dangling");
   std::error_code ec;
   const auto entries = os::ListFolder(dir.path(), ec);
   ASSERT_FALSE(ec);
-  EXPECT_EQ(entries.size(), 4u);  // no "." or ".."
-  EXPECT_EQ(KindListed(entries, "sub"), os::FileKind::kFolder);
-  EXPECT_EQ(KindListed(entries, "a.pas"), os::FileKind::kFile);
+  EXPECT_EQ(entries.size(), 3u);
   EXPECT_EQ(KindListed(entries, "link"), os::FileKind::kLink);
   EXPECT_EQ(os::KindOf(dir / "link"), os::FileKind::kFolder);
   EXPECT_EQ(os::KindOf(dir / "dangling"), os::FileKind::kMissing);
   EXPECT_EQ(os::KindOf(dir / "dangling", os::Links::kNoFollow), os::FileKind::kLink);
-  os::ListFolder(dir / "missing", ec);
-  EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
 }
 
 TEST(OsFileSystem, FolderIdentityIsTheSameThroughALink) {
   TempDir dir;
   std::filesystem::create_directory(dir / "sub");
-  std::filesystem::create_directory_symlink(dir / "sub", dir / "link");
+  const bool linked = testing_support::CanMakeSymbolicLinks();
+  if (linked) std::filesystem::create_directory_symlink(dir / "sub", dir / "link");
   std::error_code ec;
   const auto sub = os::FactsOf(dir / "sub", os::Links::kFollow, ec);
-  const auto link = os::FactsOf(dir / "link", os::Links::kFollow, ec);
+  const auto again = os::FactsOf(linked ? dir / "link" : dir / "sub" / ".", os::Links::kFollow, ec);
   const auto root = os::FactsOf(dir.path(), os::Links::kFollow, ec);
-  ASSERT_TRUE(sub && link && root);
-  EXPECT_EQ(sub->identity, link->identity);
+  ASSERT_TRUE(sub && again && root);
+  EXPECT_EQ(sub->identity, again->identity);
   EXPECT_FALSE(sub->identity == root->identity);
   EXPECT_EQ(sub->identity.volume, root->identity.volume);
   EXPECT_FALSE(os::FactsOf(dir / "missing", os::Links::kFollow, ec));
@@ -82,30 +94,33 @@ TEST(OsFile, CreateNewRefusesAnExistingFileAndCreateUniqueTakesTheNextName) {
   EXPECT_TRUE(file.Close(ec));
   EXPECT_FALSE(os::TFile::CreateNew(dir / "new", ec).IsOpen());
   EXPECT_EQ(ec, std::errc::file_exists);
-  const std::string stem = (dir / "new.").string();
+  const std::string stem = PathText(dir / "new.");
   WriteTextFile(stem + os::UniqueSuffix(0), "taken");
   std::string created;
   EXPECT_TRUE(os::TFile::CreateUnique(stem, created, ec).IsOpen());
   EXPECT_EQ(created, stem + os::UniqueSuffix(1));
   os::TFile reader = os::TFile::OpenForReading(dir / "new", ec);
   EXPECT_EQ(reader.ReadAll(ec), "abc");
-  EXPECT_EQ(os::TFile::OpenForReading(dir.path(), ec).ReadAll(ec), "");
+  os::TFile folder = os::TFile::OpenForReading(dir.path(), ec);  // Windows refuses a folder here already
+  if (!ec) EXPECT_EQ(folder.ReadAll(ec), "");
   EXPECT_EQ(ec, std::errc::is_a_directory);
 }
 
 TEST(OsTempFolder, TakesTheFirstFreeNumberAndIsPrivate) {
   TempDir dir;
-  const testing_support::ScopedEnv temp("TEMP", dir.path().string());
+  const testing_support::ScopedTempRoot temp(dir.path());
   std::filesystem::create_directory(dir / "$DS1");
   std::filesystem::create_directory(dir / "$DS2");
   {
     const os::TPrivateTempFolder folder("$DS");
     EXPECT_EQ(folder.Path(), dir / "$DS3");
-    EXPECT_EQ(std::filesystem::status(folder.Path()).permissions(), std::filesystem::perms::owner_all);
+    if (testing_support::FilesKeepPermissionBits()) {
+      EXPECT_EQ(std::filesystem::status(folder.Path()).permissions(), std::filesystem::perms::owner_all);
+    }
     WriteTextFile(folder.Path() / "left.pas", "x");
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "$DS3"));
-  const testing_support::ScopedEnv missing("TEMP", (dir / "missing").string());
+  const testing_support::ScopedTempRoot missing(dir / "missing");
   EXPECT_EQ(os::MakePrivateTempFolder("$DS", 1), "");
   EXPECT_THROW(os::TPrivateTempFolder("$DS"), std::runtime_error);
 }

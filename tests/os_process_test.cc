@@ -10,6 +10,7 @@
 #include "test_support.h"
 
 using testing::HasSubstr;
+using testing_support::PathText;
 using testing_support::ScopedEnv;
 
 namespace {
@@ -65,7 +66,7 @@ TEST(RunAndCapture, EnvironmentChangesAndFolderAreTheProgramsAlone) {
   os::TProcessSetup setup;
   setup.environment = {
       {"VELMORA_PROBE_REMOVED", std::nullopt}, {"VELMORA_PROBE_REPLACED", "new"}, {"VELMORA_PROBE_ADDED", "added"}};
-  setup.folder = (dir / "work folder").string();
+  setup.folder = PathText(dir / "work folder");
   const auto result =
       os::RunAndCapture(Probe({"env:VELMORA_PROBE_KEPT", "out:,", "env:VELMORA_PROBE_REMOVED", "out:,",
                                "env:VELMORA_PROBE_REPLACED", "out:,", "env:VELMORA_PROBE_ADDED", "out:,", "folder"}),
@@ -78,16 +79,16 @@ TEST(RunAndCapture, EnvironmentChangesAndFolderAreTheProgramsAlone) {
 TEST(RunAndCapture, AProgramThatCannotStartIsAnErrorNamingIt) {
   testing_support::TempDir dir;
   try {
-    os::RunAndCapture({(dir / "missing-program").string()});
+    os::RunAndCapture({PathText(dir / "missing-program")});
     FAIL();
   } catch (const std::runtime_error& e) {
-    EXPECT_THAT(e.what(), HasSubstr("cannot start '" + (dir / "missing-program").string() + "'"));
+    EXPECT_THAT(e.what(), HasSubstr("cannot start '" + PathText(dir / "missing-program") + "'"));
   }
   try {
-    os::RunAndCapture(Probe({}), {{}, (dir / "no-folder").string()});
+    os::RunAndCapture(Probe({}), {{}, PathText(dir / "no-folder")});
     FAIL();
   } catch (const std::runtime_error& e) {
-    EXPECT_THAT(e.what(), HasSubstr("in '" + (dir / "no-folder").string() + "'"));
+    EXPECT_THAT(e.what(), HasSubstr("in '" + PathText(dir / "no-folder") + "'"));
   }
   EXPECT_THROW(os::TChildProcess({"velmora-no-such-program"}), std::runtime_error);
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+
+#include "platform/os/terminal.h"
 
 namespace {
 
@@ -17,7 +20,9 @@ TEST(ProgressLine, RewritesItsLineAndClearsItOnlyWhenShown) {
     line.Clear();
     line.Show(1, 2, "again");
   }
-  EXPECT_EQ(err.str(), "\r\033[K[1/2] Main.pas\r\033[K[2/2] Data/DataMod.pas\r\033[K\r\033[K[2/2] again\r\033[K");
+  const std::string clear(os::ClearLineControl());  // the terminal's own way back to an empty line
+  EXPECT_EQ(err.str(),
+            clear + "[1/2] Main.pas" + clear + "[2/2] Data/DataMod.pas" + clear + clear + "[2/2] again" + clear);
   std::ostringstream quiet;
   cli::TProgressLine(quiet, false).Show(0, 1, "Main.pas");
   EXPECT_EQ(quiet.str(), "");

@@ -16,6 +16,7 @@ using shiftwell::TCompReplaceExpert;
 using shiftwell::TRunOutcome;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 
 namespace {
@@ -50,7 +51,7 @@ class ExpertTest : public testing::Test, protected testing_support::ReplacerFixt
   ExpertTest() { options.Dest = 0; }
 
   void OpenProject() {
-    ide.OpenProject((app / "Inventory.dpr").string(), true);
+    ide.OpenProject(PathText(app / "Inventory.dpr"), true);
     options.UnitList = {"Main.pas", "DataMod.pas"};
   }
 
@@ -72,15 +73,15 @@ const char* const kRestoreWarning =
 // run, the project's units reloaded, the message.
 TEST_F(ExpertTest, ProjectReplaceSavesShowsFormsRunsAndReloads) {
   OpenProject();
-  ide.OpenFile((app / "Main.pas").string());
-  ide.OpenFile((app / "Data/DataMod.pas").string());
-  ide.OpenFile((app / "Reports/Helpers.pas").string());  // not the project's, and without a form
+  ide.OpenFile(PathText(app / "Main.pas"));
+  ide.OpenFile(PathText(app / "Data/DataMod.pas"));
+  ide.OpenFile(PathText(app / "Reports/Helpers.pas"));  // not the project's, and without a form
   EXPECT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
   EXPECT_THAT(prompter.shown,
               ElementsAre(kReplaceWarning, "BDE Migration Wizard info: Replace procedure was performed sucessfully."));
-  EXPECT_THAT(ide.ShownEditors(), ElementsAre((app / "Main.dfm").string(), (app / "Data/DataMod.dfm").string()));
+  EXPECT_THAT(ide.ShownEditors(), ElementsAre(PathText(app / "Main.dfm"), PathText(app / "Data/DataMod.dfm")));
   EXPECT_THAT(ide.Messages(), testing::Contains("2 properties dropped; each is named in the log"));
-  EXPECT_THAT(ide.ReloadedFiles(), ElementsAre((app / "Main.pas").string(), (app / "Data/DataMod.pas").string()));
+  EXPECT_THAT(ide.ReloadedFiles(), ElementsAre(PathText(app / "Main.pas"), PathText(app / "Data/DataMod.pas")));
   EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
 }
 
@@ -108,7 +109,7 @@ TEST_F(ExpertTest, WarningsRememberedPerSituation) {
   EXPECT_FALSE(Settings().ReadBool("BDE Migration Wizard", "ReplaceProjWarn", true));
   prompter.shown.clear();
   prompter.tick_dont_ask = false;
-  EXPECT_EQ(expert.RunRestore((app / "RBackup/RExpert.reu").string()), TRunOutcome::Succeeded);
+  EXPECT_EQ(expert.RunRestore(PathText(app / "RBackup/RExpert.reu")), TRunOutcome::Succeeded);
   EXPECT_THAT(prompter.shown,
               ElementsAre(kRestoreWarning, "BDE Migration Wizard info: Files were succefully restored."));
   EXPECT_TRUE(Settings().ReadBool("BDE Migration Wizard", "RestoreDirWarn", false));
@@ -120,7 +121,7 @@ TEST_F(ExpertTest, WarningsRememberedPerSituation) {
 // In folder mode the open project is neither saved, warned about nor reloaded.
 TEST_F(ExpertTest, FolderReplaceLeavesTheProjectAlone) {
   OpenProject();
-  ide.OpenFile((app / "Main.pas").string());
+  ide.OpenFile(PathText(app / "Main.pas"));
   FolderMode();
   EXPECT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
   EXPECT_THAT(prompter.shown, ElementsAre("BDE Migration Wizard info: Replace procedure was performed sucessfully."));
@@ -134,20 +135,20 @@ TEST_F(ExpertTest, FailedReplaceAndRestoreSayIt) {
   rtl::ArmFailpoint("rename", 0);  // counts the renames of a whole run: the last puts a file in place
   ASSERT_TRUE(replacer.Run());
   const int renames = rtl::FailpointHits("rename");
-  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  ASSERT_TRUE(replacer.Restore(PathText(app / "RBackup/RExpert.reu")));
   rtl::ArmFailpoint("rename", renames);
   EXPECT_EQ(expert.RunReplace(replacer), TRunOutcome::Failed);
   rtl::DisarmFailpoints();
-  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  ASSERT_TRUE(replacer.Restore(PathText(app / "RBackup/RExpert.reu")));
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard error: Replace failed.");
 
   // A restore closes the project and opens it again, whatever its outcome.
   OpenProject();
   testing_support::WriteTextFile(temp / "empty.reu", "");
-  EXPECT_EQ(expert.RunRestore((temp / "empty.reu").string()), TRunOutcome::Failed);
+  EXPECT_EQ(expert.RunRestore(PathText(temp / "empty.reu")), TRunOutcome::Failed);
   EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard error: Failed to restore files.");
-  EXPECT_EQ(ide::TIDEUtils::GetProjectFileName(), (app / "Inventory.dpr").string());
+  EXPECT_EQ(ide::TIDEUtils::GetProjectFileName(), PathText(app / "Inventory.dpr"));
 }
 
 namespace {
@@ -217,7 +218,7 @@ TEST_F(ExpertTest, ExecuteWizardRunsWhatTheDialogChose) {
 
   script = {};
   script.mode = shiftwell::TWizardForm::kModeRestore;
-  script.undo_file = (app / "RBackup/RExpert.reu").string();
+  script.undo_file = PathText(app / "RBackup/RExpert.reu");
   prompter.answer = true;
   expert.ExecuteWizard();
   EXPECT_EQ(prompter.shown.back(), "BDE Migration Wizard info: Files were succefully restored.");
@@ -236,7 +237,7 @@ TEST_F(ExpertTest, PreviewOfTheDialogChangesNothing) {
   std::string preview;
   script.on_show = [&](const shiftwell::TWizardForm::PreviewFunction& run) {
     shiftwell::TReplaceOptions chosen = options;
-    chosen.Dest = 1, chosen.Directory = app.path().string(), chosen.IncludeSubDirs = true;
+    chosen.Dest = 1, chosen.Directory = PathText(app.path()), chosen.IncludeSubDirs = true;
     preview = run(chosen);
   };
   expert.WizardFormClass = [&script] { return std::make_unique<ScriptedWizardForm>(script); };
@@ -252,7 +253,7 @@ TEST_F(ExpertTest, PreviewOfTheDialogChangesNothing) {
 // An exception of the run passes through the expert to the IDE, which shows it.
 TEST_F(ExpertTest, ARunThatRaisesPassesItOn) {
   FolderMode();
-  options.BackupDir = (app / "Main.pas" / "cannot").string();  // below a file: cannot be made
+  options.BackupDir = PathText(app / "Main.pas" / "cannot");  // below a file: cannot be made
   EXPECT_THROW(expert.RunReplace(replacer), std::exception);
   EXPECT_TRUE(prompter.shown.empty());
 }
@@ -264,11 +265,11 @@ TEST_F(ExpertTest, RunsOfTheWizardAreKeptOutOfALockedProject) {
   OpenProject();
   ASSERT_EQ(expert.RunReplace(replacer), TRunOutcome::Succeeded);
   const auto converted = Files();
-  const std::string undo = (app / "RBackup/RExpert.reu").string();
-  for (const std::string& folder : {app.path().string(), (app / "RBackup").string()}) {
+  const std::string undo = PathText(app / "RBackup/RExpert.reu");
+  for (const std::string& folder : {PathText(app.path()), PathText(app / "RBackup")}) {
     const os::TFolderLock other_run(folder);
     EXPECT_THROW(expert.RunReplace(replacer), os::EFolderLocked) << folder;
-    if (folder != app.path().string()) {
+    if (folder != PathText(app.path())) {
       EXPECT_THROW(expert.RunRestore(undo), os::EFolderLocked);
     }
     EXPECT_EQ(Files(), converted) << folder;

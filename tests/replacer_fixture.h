@@ -20,21 +20,20 @@ namespace testing_support {
 class ReplacerFixture {
  public:
   ReplacerFixture() {
-    std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", app.path(),
-                          std::filesystem::copy_options::recursive);
+    testing_support::CopyTree(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", app.path());
     shiftwell::AddTarnClassPairs(replacer);
-    options.BackupDir = (app / "RBackup").string();
+    options.BackupDir = PathText(app / "RBackup");
   }
 
   void FolderMode(bool subdirs = true) {
     options.Dest = 1;
-    options.Directory = app.path().string();
+    options.Directory = PathText(app.path());
     options.IncludeSubDirs = subdirs;
   }
 
   void ProjectMode(const std::string& dpr, std::vector<std::string> units) {
     options.Dest = 0;
-    ide.OpenProject((app / dpr).string(), true);
+    ide.OpenProject(PathText(app / dpr), true);
     options.UnitList = std::move(units);
   }
 
@@ -42,7 +41,7 @@ class ReplacerFixture {
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(app.path())) {
-      const std::string rel = std::filesystem::relative(entry.path(), app.path()).string();
+      const std::string rel = GenericPathText(std::filesystem::relative(entry.path(), app.path()));
       if (!entry.is_regular_file() || rel.rfind("RBackup", 0) == 0 || rel == "Wiz_Log.txt") continue;
       files[rel] = ReadTextFile(entry.path());
     }
@@ -51,7 +50,7 @@ class ReplacerFixture {
 
   TempDir app;
   TempDir temp;
-  const ScopedEnv temp_env{"TEMP", temp.path().string()};
+  const ScopedTempRoot temp_root{temp.path()};
   ota::TSimulatedIDE ide;
   shiftwell::TReplaceOptions options{"BDE"};
   shiftwell::TComponentReplacer replacer{&options, shiftwell::kTarnUsesAddition, shiftwell::kTarnUsesUnit};

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/os/file_identity.h"
+#include "platform/os/path_rules.h"
 #include "platform/rtl/failpoint.h"
 #include "platform/rtl/file_io.h"
 #include "platform/rtl/reg_ini_file.h"
@@ -15,6 +17,7 @@
 using namespace shiftwell;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 using testing_support::WriteTextFile;
 
@@ -38,7 +41,7 @@ class ReplacerTest : public testing::Test, protected testing_support::ReplacerFi
     TSourceRewriter rewriter(replacer, [&](const std::string& form) {
       if (forms) forms->push_back(form);
     });
-    const auto result = rewriter.RewriteSource(text, (app / "Unit1.pas").string());
+    const auto result = rewriter.RewriteSource(text, PathText(app / "Unit1.pas"));
     return result.text + " [" + std::to_string(result.changes) + "]";
   }
 };
@@ -65,7 +68,7 @@ TEST_F(ReplacerTest, ClassTableOfTheShippedConfiguration) {
 }
 
 TEST_F(ReplacerTest, SettingsRoundTripAndDefaults) {
-  rtl::TRegIniFile reg((temp / "settings.ini").string());
+  rtl::TRegIniFile reg(PathText(temp / "settings.ini"));
   options.LoadSettings(reg, "BDE Migration Wizard");
   EXPECT_TRUE(options.MakeBackup);
   EXPECT_EQ(options.Dest, 0);
@@ -79,7 +82,7 @@ TEST_F(ReplacerTest, SettingsRoundTripAndDefaults) {
   options.SkipUnreadableForms = options.SkipMissingUnits = true;
   options.SaveSettings(reg, "BDE Migration Wizard");
   TReplaceOptions loaded("BDE");
-  loaded.LoadSettings(rtl::TRegIniFile((temp / "settings.ini").string()), "BDE Migration Wizard");
+  loaded.LoadSettings(rtl::TRegIniFile(PathText(temp / "settings.ini")), "BDE Migration Wizard");
   EXPECT_EQ(loaded.Dest, 1);
   EXPECT_EQ(loaded.Directory, "/src/app");
   EXPECT_TRUE(loaded.IncludeSubDirs);
@@ -91,7 +94,7 @@ TEST_F(ReplacerTest, SettingsRoundTripAndDefaults) {
 }
 
 TEST_F(ReplacerTest, PairsFilesAreCheckedLineByLine) {
-  const std::string path = (temp / "pairs.txt").string();
+  const std::string path = PathText(temp / "pairs.txt");
   WriteTextFile(path,
                 "; comment\r\n\r\n# another\r\nTRxQuery = TTarnQuery  ; its own comment\r\nTRxTable=ttarntable\r\n"
                 "TQuery.DataSource=MasterSource\r\nTTable.IndexName=   # dropped on purpose\r\n"
@@ -140,7 +143,7 @@ TEST_F(ReplacerTest, PropertyRulesRenameAndDropOnPurpose) {
                 "    RequestLive = True\r\n  end\r\n  object Parts: TTable\r\n    IndexName = 'ByName'\r\n"
                 "  end\r\nend\r\n");
   FolderMode(false);
-  options.PairsFile = (temp / "rules.txt").string();
+  options.PairsFile = PathText(temp / "rules.txt");
   WriteTextFile(options.PairsFile, ReadTextFile(std::string(VELMORA_SOURCE_DIR) + "/samples/bde_property_rules.txt") +
                                        "TTable.IndexName=\n");
   ASSERT_TRUE(replacer.Run());
@@ -149,7 +152,7 @@ TEST_F(ReplacerTest, PropertyRulesRenameAndDropOnPurpose) {
             "  object Parts: TTarnTable\r\n  end\r\nend\r\n");
   std::vector<std::string> dropped;  // reported: not IndexName, dropped on purpose
   for (const shiftwell::TDroppedProperty& d : replacer.Forms.Dropped) {
-    if (d.file == (app / "Detail.dfm").string()) dropped.push_back(d.object_path + "." + d.property);
+    if (d.file == PathText(app / "Detail.dfm")) dropped.push_back(d.object_path + "." + d.property);
   }
   EXPECT_THAT(dropped, ElementsAre("F.Lines.RequestLive"));
 }
@@ -242,7 +245,7 @@ TEST_F(ReplacerTest, BackupsKeepTheOriginalFileUnlessItHasOtherNames) {
   EXPECT_NE(inode(app / "RBackup/Data/DataMod.~pas"), inode(temp / "DataMod.pas"));
   WriteTextFile(temp / "DataMod.pas", "changed through the other name");
   EXPECT_EQ(ReadTextFile(app / "RBackup/Data/DataMod.~pas"), data_mod);
-  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  ASSERT_TRUE(replacer.Restore(PathText(app / "RBackup/RExpert.reu")));
   EXPECT_EQ(ReadTextFile(app / "Data/DataMod.pas"), data_mod);
 }
 
@@ -252,19 +255,21 @@ TEST_F(ReplacerTest, ResourceDirectivesNameFormFiles) {
   WriteTextFile(app / "Form1.dfm", "object");
   WriteTextFile(app / "Other.nfm", "object");
   const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {"{$R *.dfm}", {(app / "Unit1.dfm").string()}},
+      {"{$R *.dfm}", {PathText(app / "Unit1.dfm")}},
       {"{$R *.RES}", {}},
       {"{$R+}", {}},
-      {"{$R Main.dfm}", {(app / "Main.dfm").string()}},
+      {"{$R Main.dfm}", {PathText(app / "Main.dfm")}},
       {"{$R Form1.dfm}", {}},  // the name before the dot ends in a digit
-      {"{$RESOURCE other.NFM}", {(app / "Other.nfm").string()}},
+      {"{$RESOURCE other.NFM}", {PathText(app / "Other.nfm")}},
       {"{$R Missing.dfm}", {}},
       {"{$R *.dfmx}", {}},
   };
   for (const auto& [directive, forms] : cases) {
     std::vector<std::string> found;
     EXPECT_EQ(Rewrite(directive, &found), std::string(directive) + " [0]");
-    EXPECT_EQ(found, forms) << directive;
+    ASSERT_EQ(found.size(), forms.size()) << directive;
+    for (std::size_t i = 0; i < found.size(); ++i)
+      EXPECT_TRUE(testing_support::SameFile(found[i], forms[i])) << found[i];
   }
 }
 
@@ -285,49 +290,57 @@ TEST_F(ReplacerTest, FolderRunConvertsBacksUpAndLogs) {
   EXPECT_EQ(ReadTextFile(app / "RBackup/Main.~dfm"), before.at("Main.dfm"));
   EXPECT_EQ(ReadTextFile(app / "RBackup/Data/DataMod.~pas"), before.at("Data/DataMod.pas"));
   EXPECT_FALSE(std::filesystem::exists(app / "RBackup/Reports"));
-  const std::string root = app.path().string();
+  const std::string root = PathText(app.path());
+  // A path below the project as the system writes it.
+  const auto Native = [](std::string rel) {
+    std::replace(rel.begin(), rel.end(), '/', os::PreferredSeparator());
+    return rel;
+  };
   EXPECT_EQ(ReadTextFile(app / "RBackup/RExpert.reu"),
-            root + "/Data/DataMod.pas=" + root + "/RBackup/Data/DataMod.~pas\r\n" + root + "/Main.pas=" + root +
-                "/RBackup/Main.~pas\r\n" + root + "/Data/DataMod.dfm=" + root + "/RBackup/Data/DataMod.~dfm\r\n" +
-                root + "/Main.dfm=" + root + "/RBackup/Main.~dfm\r\n");
+            root + Native("/Data/DataMod.pas=") + root + Native("/RBackup/Data/DataMod.~pas\r\n") + root +
+                Native("/Main.pas=") + root + Native("/RBackup/Main.~pas\r\n") + root + Native("/Data/DataMod.dfm=") +
+                root + Native("/RBackup/Data/DataMod.~dfm\r\n") + root + Native("/Main.dfm=") + root +
+                Native("/RBackup/Main.~dfm\r\n"));
   EXPECT_THAT(
       LogLines(replacer.LogFileName()),
-      ElementsAre("BDE Migration Wizard log", "Initializing unit list", "Creating backup folder",
-                  "Allocating temporary folder", "Processing file: " + root + "/Data/DataMod.pas", "7 change(s)",
-                  "Processing file: " + root + "/Inventory.dpr", "No changes", "Processing file: " + root + "/Main.pas",
-                  "9 change(s)", "Processing file: " + root + "/Reports/Helpers.pas", "No changes",
-                  "Processing file: " + root + "/Reports/Reports.pas", "No changes",
-                  "Processing file: " + root + "/Data/DataMod.dfm",
-                  "Dropped property: " + root +
-                      "/Data/DataMod.dfm: InventoryData.StockDatabase (TDatabase -> TTarnSession): AliasName = 'STOCK'",
-                  "Dropped property: " + root +
-                      "/Data/DataMod.dfm: InventoryData.StockDatabase (TDatabase -> TTarnSession): SessionName = "
-                      "'Default'",
-                  "Dropped property: " + root +
-                      "/Data/DataMod.dfm: InventoryData.ItemsTable (TTable -> TTarnTable): DatabaseName = 'STOCKDB'",
-                  "Dropped property: " + root +
-                      "/Data/DataMod.dfm: InventoryData.ReorderProc (TStoredProc -> TTarnStoredProc): DatabaseName = "
-                      "'STOCKDB'",
-                  "4 change(s)", "Processing file: " + root + "/Main.dfm",
-                  "Dropped property: " + root +
-                      "/Main.dfm: MainForm.StockQuery (TQuery -> TTarnQuery): DatabaseName = 'STOCKDB'",
-                  "1 change(s)", "Replacing original files with changed versions",
-                  "Backup file: " + root + "/RBackup/RExpert.reu", "Removing temporary folder",
-                  "Replace procedure was performed sucessfully."));
+      ElementsAre(
+          "BDE Migration Wizard log", "Initializing unit list", "Creating backup folder", "Allocating temporary folder",
+          "Processing file: " + root + Native("/Data/DataMod.pas"), "7 change(s)",
+          "Processing file: " + root + Native("/Inventory.dpr"), "No changes",
+          "Processing file: " + root + Native("/Main.pas"), "9 change(s)",
+          "Processing file: " + root + Native("/Reports/Helpers.pas"), "No changes",
+          "Processing file: " + root + Native("/Reports/Reports.pas"), "No changes",
+          "Processing file: " + root + Native("/Data/DataMod.dfm"),
+          "Dropped property: " + root +
+              Native("/Data/DataMod.dfm: InventoryData.StockDatabase (TDatabase -> TTarnSession): AliasName = 'STOCK'"),
+          "Dropped property: " + root +
+              Native("/Data/DataMod.dfm: InventoryData.StockDatabase (TDatabase -> TTarnSession): SessionName = "
+                     "'Default'"),
+          "Dropped property: " + root +
+              Native("/Data/DataMod.dfm: InventoryData.ItemsTable (TTable -> TTarnTable): DatabaseName = 'STOCKDB'"),
+          "Dropped property: " + root +
+              Native("/Data/DataMod.dfm: InventoryData.ReorderProc (TStoredProc -> TTarnStoredProc): DatabaseName = "
+                     "'STOCKDB'"),
+          "4 change(s)", "Processing file: " + root + Native("/Main.dfm"),
+          "Dropped property: " + root +
+              Native("/Main.dfm: MainForm.StockQuery (TQuery -> TTarnQuery): DatabaseName = 'STOCKDB'"),
+          "1 change(s)", "Replacing original files with changed versions",
+          "Backup file: " + root + Native("/RBackup/RExpert.reu"), "Removing temporary folder",
+          "Replace procedure was performed sucessfully."));
   EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
 
   // A second run finds nothing to do; the restore brings the first run's files back.
   ASSERT_TRUE(replacer.Run());
   EXPECT_EQ(Files(), after);
   EXPECT_EQ(ReadTextFile(app / "RBackup/RExpert.reu"), "");
-  EXPECT_FALSE(replacer.Restore((app / "RBackup/RExpert.reu").string()));  // an empty undo file
+  EXPECT_FALSE(replacer.Restore(PathText(app / "RBackup/RExpert.reu")));  // an empty undo file
 }
 
 TEST_F(ReplacerTest, RestoreBringsEveryFileBackOrNone) {
   FolderMode();
   const auto before = Files();
   ASSERT_TRUE(replacer.Run());
-  const std::string undo = (app / "RBackup/RExpert.reu").string();
+  const std::string undo = PathText(app / "RBackup/RExpert.reu");
   std::filesystem::rename(app / "RBackup/Main.~pas", app / "RBackup/Main.hidden");
   const auto converted = Files();
   EXPECT_FALSE(replacer.Restore(undo));
@@ -341,12 +354,12 @@ TEST_F(ReplacerTest, RestoreBringsEveryFileBackOrNone) {
 TEST_F(ReplacerTest, MalformedUndoFilesAreRefused) {
   WriteTextFile(temp / "bad.reu", "/a/b.pas=/a/b.~pas\r\nno separator here\r\n");
   try {
-    replacer.Restore((temp / "bad.reu").string());
+    replacer.Restore(PathText(temp / "bad.reu"));
     FAIL();
   } catch (const EReplaceError& e) {
-    EXPECT_THAT(e.what(), HasSubstr((temp / "bad.reu").string() + "', line 2"));
+    EXPECT_THAT(e.what(), HasSubstr(PathText(temp / "bad.reu") + "', line 2"));
   }
-  EXPECT_THROW(replacer.Restore((temp / "missing.reu").string()), rtl::EFileError);
+  EXPECT_THROW(replacer.Restore(PathText(temp / "missing.reu")), rtl::EFileError);
 }
 
 TEST_F(ReplacerTest, ProjectRunConvertsTheChosenUnitsAndKeepsSameNamesApart) {
@@ -362,14 +375,14 @@ TEST_F(ReplacerTest, ProjectRunConvertsTheChosenUnitsAndKeepsSameNamesApart) {
   EXPECT_EQ(ReadTextFile(app / "Sub1/Util.pas"), "unit Util; var Q: TTarnQuery; end.");
   EXPECT_EQ(ReadTextFile(app / "Sub2/util.pas"), "unit Util; var T: TTarnTable; end.");
   EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
-  EXPECT_EQ(replacer.LogFileName(), (app / "Wiz_Log.txt").string());
-  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  EXPECT_EQ(replacer.LogFileName(), PathText(app / "Wiz_Log.txt"));
+  ASSERT_TRUE(replacer.Restore(PathText(app / "RBackup/RExpert.reu")));
   EXPECT_EQ(ReadTextFile(app / "Sub1/Util.pas"), "unit Util; var Q: TQuery; end.");
   EXPECT_EQ(ReadTextFile(app / "Sub2/util.pas"), "unit Util; var T: TTable; end.");
 }
 
 TEST_F(ReplacerTest, FolderScanSkipsLinkLoopsAndFoldersNamedLikeUnits) {
-  std::filesystem::create_directory_symlink(app.path(), app / "Data/loop");
+  if (testing_support::CanMakeSymbolicLinks()) std::filesystem::create_directory_symlink(app.path(), app / "Data/loop");
   std::filesystem::create_directories(app / "Odd.pas");
   FolderMode();
   ASSERT_TRUE(replacer.Run());
@@ -389,12 +402,12 @@ TEST_F(ReplacerTest, ErrorsBeforeAnyChangeLeaveTheFilesAsTheyWere) {
   std::filesystem::remove_all(app / "a=b");
   EXPECT_EQ(Files(), before);
   // No temporary folder can be made.
-  const testing_support::ScopedEnv missing_temp("TEMP", (temp / "missing").string());
+  const testing_support::ScopedTempRoot missing_temp(temp / "missing");
   try {
     replacer.Run();
     FAIL();
   } catch (const EReplaceError& e) {
-    EXPECT_THAT(e.what(), HasSubstr("Cannot create a temporary folder in '" + (temp / "missing").string()));
+    EXPECT_THAT(e.what(), HasSubstr("Cannot create a temporary folder in '" + PathText(temp / "missing")));
   }
   EXPECT_EQ(Files(), before);
   EXPECT_TRUE(replacer.Units.empty());
@@ -411,14 +424,14 @@ TEST_F(ReplacerTest, ProjectListingMissingUnitsStopsWithTheFileName) {
     FAIL();
   } catch (const shiftwell::EMissingUnit& e) {
     EXPECT_EQ(std::string(e.what()),
-              "The project lists the unit '" + (app / "Old/Gone.pas").string() + "', which does not exist");
+              "The project lists the unit '" + PathText(app / "Old/Gone.pas") + "', which does not exist");
   }
   EXPECT_EQ(Files(), before);
 
   options.SkipMissingUnits = true;
   ASSERT_TRUE(replacer.Run());
   EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
-  EXPECT_THAT(ReadTextFile(app / "Wiz_Log.txt"), HasSubstr("Skipped missing unit: " + (app / "Old/Gone.pas").string()));
+  EXPECT_THAT(ReadTextFile(app / "Wiz_Log.txt"), HasSubstr("Skipped missing unit: " + PathText(app / "Old/Gone.pas")));
 }
 
 // A project written on Windows names its folders in its ANSI code page; a checkout holds
@@ -436,18 +449,18 @@ TEST_F(ReplacerTest, ProjectTextFindsFoldersNamedInItsCodePage) {
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(app / "Sub");
-    std::filesystem::create_directories(app / "Sub" / c.utf8);
-    WriteTextFile(app / "Sub" / c.utf8 / "URelVendas.pas", "unit URelVendas;\r\nvar Q: TQuery;\r\n{$R *.dfm}\r\n");
-    WriteTextFile(app / "Sub" / c.utf8 / "URelVendas.dfm", "object F: TF\r\n  object Q: TQuery\r\n  end\r\nend\r\n");
+    const std::filesystem::path folder = app / ("Sub/" + c.utf8);
+    std::filesystem::create_directories(folder);
+    WriteTextFile(folder / "URelVendas.pas", "unit URelVendas;\r\nvar Q: TQuery;\r\n{$R *.dfm}\r\n");
+    WriteTextFile(folder / "URelVendas.dfm", "object F: TF\r\n  object Q: TQuery\r\n  end\r\nend\r\n");
     WriteTextFile(app / "Vendas.dpr", "program Vendas;\r\nuses\r\n  URelVendas in 'Sub\\" + c.ansi +
                                           "\\URelVendas.pas';\r\nbegin\r\nend.\r\n");
     ide.SetCodePage(rtl::AnsiCodePage::Get(c.code_page));
     options.CodePage = c.code_page;
     ProjectMode("Vendas.dpr", {"URelVendas.pas"});
     ASSERT_TRUE(replacer.Run()) << c.code_page;
-    EXPECT_EQ(ReadTextFile(app / "Sub" / c.utf8 / "URelVendas.pas"),
-              "unit URelVendas;\r\nvar Q: TTarnQuery;\r\n{$R *.dfm}\r\n");
-    EXPECT_THAT(ReadTextFile(app / "Sub" / c.utf8 / "URelVendas.dfm"), HasSubstr("TTarnQuery")) << c.code_page;
+    EXPECT_EQ(ReadTextFile(folder / "URelVendas.pas"), "unit URelVendas;\r\nvar Q: TTarnQuery;\r\n{$R *.dfm}\r\n");
+    EXPECT_THAT(ReadTextFile(folder / "URelVendas.dfm"), HasSubstr("TTarnQuery")) << c.code_page;
   }
 }
 
@@ -462,7 +475,7 @@ TEST_F(ReplacerTest, BinaryJunkAndForeignPathsSurvive) {
   ASSERT_TRUE(replacer.Run());
   EXPECT_THAT(ReadTextFile(app / "Junk.pas"), HasSubstr(" TTarnQuery "));
   EXPECT_EQ(ReadTextFile(app / "\xE4\xB8\xAD\xE6\x96\x87/Unit9.pas"), "var Q: TTarnQuery;");
-  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  ASSERT_TRUE(replacer.Restore(PathText(app / "RBackup/RExpert.reu")));
   EXPECT_EQ(Files(), before);
 }
 
@@ -473,14 +486,14 @@ TEST_F(ReplacerTest, AFailureAtAnyStepLosesNothing) {
   const auto original = Files();
   ASSERT_TRUE(replacer.Run());
   const auto converted = Files();
-  ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+  ASSERT_TRUE(replacer.Restore(PathText(app / "RBackup/RExpert.reu")));
 
   for (const char* step : {"open", "create", "write", "copy", "sync", "rename"}) {
     rtl::ArmFailpoint(step, 0);
     ASSERT_TRUE(replacer.Run());
     const int hits = rtl::FailpointHits(step);
     rtl::DisarmFailpoints();
-    ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+    ASSERT_TRUE(replacer.Restore(PathText(app / "RBackup/RExpert.reu")));
     for (int nth = 1; nth <= hits; ++nth) {
       SCOPED_TRACE(std::string(step) + " #" + std::to_string(nth));
       rtl::ArmFailpoint(step, nth);
@@ -501,7 +514,7 @@ TEST_F(ReplacerTest, AFailureAtAnyStepLosesNothing) {
         EXPECT_EQ(now, converted);
       }
       if (changed) {
-        ASSERT_TRUE(replacer.Restore((app / "RBackup/RExpert.reu").string()));
+        ASSERT_TRUE(replacer.Restore(PathText(app / "RBackup/RExpert.reu")));
         ASSERT_EQ(Files(), original);
       }
     }

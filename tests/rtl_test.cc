@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/os/path_rules.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/file_io.h"
@@ -13,6 +14,7 @@
 #include "platform/strand/strand.h"
 #include "test_support.h"
 
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 using testing_support::TempDir;
 
@@ -86,7 +88,7 @@ TEST(WriteFileAtomic, FailureNamesTheFileAndLeavesNothingBehind) {
     rtl::WriteFileAtomic(file, "text");
     FAIL() << "expected an error";
   } catch (const rtl::EFileError& e) {
-    EXPECT_THAT(e.what(), testing::HasSubstr((dir / "missing").string()));
+    EXPECT_THAT(e.what(), testing::HasSubstr(PathText(dir / "missing")));
     EXPECT_THAT(e.what(), testing::HasSubstr("No such file or directory"));
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
@@ -140,9 +142,14 @@ TEST(RegIniFile, LineEndsOfEveryKindEndAValue) {
   EXPECT_EQ(ReadTextFile(path), "[S]\nDirectory=/app\nDest=1\nCodePage=1251\n\n");
 }
 
-TEST(RegIniFile, DefaultPathFollowsXdgConfigHome) {
-  const testing_support::ScopedEnv config("XDG_CONFIG_HOME", "/tmp/cfg");
-  EXPECT_EQ(rtl::TRegIniFile::DefaultPath(), std::filesystem::path("/tmp/cfg/Velmora/settings.ini"));
+// The user's settings live where the system's programs keep theirs: $XDG_CONFIG_HOME on
+// POSIX, %APPDATA% on Windows (the system that writes paths with '\\').
+TEST(RegIniFile, DefaultPathFollowsTheSystemsSettingsFolder) {
+  TempDir dir;
+  const testing_support::ScopedEnv config("XDG_CONFIG_HOME", PathText(dir / "config"));
+  const testing_support::ScopedEnv appdata("APPDATA", PathText(dir / "roaming"));
+  const bool windows = os::PreferredSeparator() == '\\';
+  EXPECT_EQ(rtl::TRegIniFile::DefaultPath(), dir / (windows ? "roaming" : "config") / "Velmora" / "settings.ini");
 }
 
 TEST(ClassRegistry, FindsClassesAndPublishedPropertiesIgnoringCase) {

@@ -10,6 +10,7 @@
 #include "test_support.h"
 
 using testing::HasSubstr;
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 using testing_support::TempDir;
 
@@ -18,8 +19,7 @@ namespace {
 class ShiftwellCliTest : public testing::Test {
  protected:
   ShiftwellCliTest() {
-    std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", app.path(),
-                          std::filesystem::copy_options::recursive);
+    testing_support::CopyTree(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", app.path());
   }
 
   int Replace() {
@@ -32,7 +32,7 @@ class ShiftwellCliTest : public testing::Test {
   }
 
   TempDir app, temp;
-  const testing_support::ScopedEnv temp_env{"TEMP", temp.path().string()};
+  const testing_support::ScopedTempRoot temp_root{temp.path()};
   cli::ReplaceArgs args;
   std::ostringstream out, err;
 };
@@ -41,15 +41,15 @@ class ShiftwellCliTest : public testing::Test {
 
 TEST_F(ShiftwellCliTest, FolderReplaceAndRestore) {
   const std::string original = ReadTextFile(app / "Main.pas");
-  args.folder = app.path().string();
+  args.folder = PathText(app.path());
   args.subdirs = true;
   ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
-  EXPECT_EQ(out.str(), "Replace procedure was performed sucessfully.\nLog: " + (app / "Wiz_Log.txt").string() +
-                           "\nUndo file: " + (app / "RBackup/RExpert.reu").string() +
+  EXPECT_EQ(out.str(), "Replace procedure was performed sucessfully.\nLog: " + PathText(app / "Wiz_Log.txt") +
+                           "\nUndo file: " + PathText(app / "RBackup/RExpert.reu") +
                            "\n5 properties dropped; each is named in the log\n");
   EXPECT_THAT(ReadTextFile(app / "Main.pas"), HasSubstr("TTarnQuery"));
   EXPECT_THAT(ReadTextFile(app / "Data/DataMod.pas"), HasSubstr("TTarnSession"));
-  ASSERT_EQ(Restore((app / "RBackup/RExpert.reu").string()), cli::kShiftwellOk);
+  ASSERT_EQ(Restore(PathText(app / "RBackup/RExpert.reu")), cli::kShiftwellOk);
   EXPECT_EQ(out.str(), "Files were succefully restored.\n");
   EXPECT_EQ(ReadTextFile(app / "Main.pas"), original);
 }
@@ -58,14 +58,14 @@ TEST_F(ShiftwellCliTest, FolderReplaceAndRestore) {
 // removal give back the tree as it was, byte for byte.
 TEST_F(ShiftwellCliTest, ReplaceAndRestoreLeaveNothingOfTheirOwn) {
   const testing_support::TreeSnapshot before = testing_support::SnapshotTree(app.path());
-  args.project = (app / "Inventory.dpr").string();
+  args.project = PathText(app / "Inventory.dpr");
   ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
   for (const auto& [rel, bytes] : testing_support::SnapshotTree(app.path())) {
     if (!before.count(rel)) {
       EXPECT_TRUE(rel == "Wiz_Log.txt" || rel.rfind("RBackup/", 0) == 0) << rel;
     }
   }
-  ASSERT_EQ(Restore((app / "RBackup/RExpert.reu").string()), cli::kShiftwellOk) << err.str();
+  ASSERT_EQ(Restore(PathText(app / "RBackup/RExpert.reu")), cli::kShiftwellOk) << err.str();
   std::filesystem::remove_all(app / "RBackup");
   std::filesystem::remove(app / "Wiz_Log.txt");
   EXPECT_EQ(testing_support::SnapshotTree(app.path()), before);
@@ -75,14 +75,13 @@ TEST_F(ShiftwellCliTest, ReplaceAndRestoreLeaveNothingOfTheirOwn) {
 // giving the text files of a real run; a binary form shows as its text in comment lines,
 // outside the patch; the dropped properties follow.
 TEST_F(ShiftwellCliTest, DryRunPrintsAPatchAndChangesNothing) {
-  std::filesystem::copy(app / "Data", app / "Data Copy",
-                        std::filesystem::copy_options::recursive);  // a blank in a path
+  testing_support::CopyTree(app / "Data", app / "Data Copy");  // a blank in a path
   testing_support::WriteTextFile(app / "Main.dfm", rtl::BinaryFormFile(ReadTextFile(app / "Main.dfm"), "TMAINFORM"));
   TempDir copy, real;
-  std::filesystem::copy(app.path(), copy.path(), std::filesystem::copy_options::recursive);
-  std::filesystem::copy(app.path(), real.path(), std::filesystem::copy_options::recursive);
+  testing_support::CopyTree(app.path(), copy.path());
+  testing_support::CopyTree(app.path(), real.path());
   const testing_support::TreeSnapshot before = testing_support::SnapshotTree(app.path());
-  args.folder = app.path().string();
+  args.folder = PathText(app.path());
   args.subdirs = true;
   args.dry_run = true;
   ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
@@ -94,14 +93,15 @@ TEST_F(ShiftwellCliTest, DryRunPrintsAPatchAndChangesNothing) {
                                "patch\n# --- a/Main.dfm\n# +++ b/Main.dfm\n# @@"));
   EXPECT_THAT(patch, HasSubstr("\n# -  object StockQuery: TQuery\r\n# -    DatabaseName = 'STOCKDB'\r\n"
                                "# +  object StockQuery: TTarnQuery\r\n"));
-  EXPECT_THAT(patch, testing::EndsWith("\nDropped property: " + (app / "Main.dfm").string() +
+  EXPECT_THAT(patch, testing::EndsWith("\nDropped property: " + PathText(app / "Main.dfm") +
                                        ": MainForm.StockQuery (TQuery -> TTarnQuery): DatabaseName = 'STOCKDB'\n"
                                        "9 properties dropped\n"));
 
+  if (!testing_support::GitAvailable()) GTEST_SKIP() << "git is not on the PATH: the patch is not applied";
   testing_support::WriteTextFile(copy / "change.patch", patch);
   ASSERT_TRUE(testing_support::GitApply(copy.path(), copy / "change.patch", copy.path()));
   std::filesystem::remove(copy / "change.patch");
-  args.folder = real.path().string();
+  args.folder = PathText(real.path());
   args.dry_run = false;
   args.no_backup = args.no_log = true;
   ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
@@ -113,7 +113,7 @@ TEST_F(ShiftwellCliTest, DryRunPrintsAPatchAndChangesNothing) {
 }
 
 TEST_F(ShiftwellCliTest, ProjectReplaceOfChosenUnitsWithARelativeBackupFolder) {
-  args.project = (app / "Inventory.dpr").string();
+  args.project = PathText(app / "Inventory.dpr");
   args.units = {"main.pas"};
   args.backup_dir = "Saved";
   args.no_log = true;
@@ -127,7 +127,7 @@ TEST_F(ShiftwellCliTest, ProjectReplaceOfChosenUnitsWithARelativeBackupFolder) {
 }
 
 TEST_F(ShiftwellCliTest, WholeProjectWithoutBackups) {
-  args.project = (app / "Inventory.dpr").string();
+  args.project = PathText(app / "Inventory.dpr");
   args.no_backup = true;
   ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
   EXPECT_THAT(ReadTextFile(app / "Data/DataMod.pas"), HasSubstr("TTarnSession"));
@@ -138,42 +138,41 @@ TEST_F(ShiftwellCliTest, WholeProjectWithoutBackups) {
 // A run holds the lock of its project's folder and of its backup folder: a second run on
 // the same project is refused and changes nothing; another project runs alongside.
 TEST_F(ShiftwellCliTest, SecondRunOnTheSameProjectIsRefused) {
-  args.folder = app.path().string();
+  args.folder = PathText(app.path());
   ASSERT_EQ(Replace(), cli::kShiftwellOk) << err.str();
   const std::string converted = ReadTextFile(app / "Main.pas");
-  const std::string undo = (app / "RBackup/RExpert.reu").string();
+  const std::string undo = PathText(app / "RBackup/RExpert.reu");
   {
-    const os::TFolderLock running(app.path().string());
+    const os::TFolderLock running(PathText(app.path()));
     EXPECT_EQ(Replace(), cli::kShiftwellStopped);
-    EXPECT_EQ(err.str(), "shiftwell: another run is working on '" + app.path().string() +
+    EXPECT_EQ(err.str(), "shiftwell: another run is working on '" + PathText(app.path()) +
                              "'\nNo file was changed. Try again when that run has finished.\n");
 
     TempDir other;
-    std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", other.path(),
-                          std::filesystem::copy_options::recursive);
+    testing_support::CopyTree(std::filesystem::path(VELMORA_SOURCE_DIR) / "samples/bde_project", other.path());
     cli::ReplaceArgs elsewhere;
-    elsewhere.folder = other.path().string();
+    elsewhere.folder = PathText(other.path());
     out.str(""), err.str("");
     EXPECT_EQ(cli::RunReplace(elsewhere, out, err), cli::kShiftwellOk) << err.str();
   }
   {
-    const os::TFolderLock running((app / "RBackup").string());
+    const os::TFolderLock running(PathText(app / "RBackup"));
     EXPECT_EQ(Restore(undo), cli::kShiftwellStopped);
     EXPECT_THAT(err.str(), HasSubstr("No file was restored. Try again when that run has finished.\n"));
     EXPECT_EQ(Replace(), cli::kShiftwellStopped);
-    EXPECT_THAT(err.str(), HasSubstr("another run is working on '" + (app / "RBackup").string() + "'"));
+    EXPECT_THAT(err.str(), HasSubstr("another run is working on '" + PathText(app / "RBackup") + "'"));
   }
   EXPECT_EQ(ReadTextFile(app / "Main.pas"), converted);
   EXPECT_EQ(Restore(undo), cli::kShiftwellOk) << err.str();
 }
 
 TEST_F(ShiftwellCliTest, FailuresAndTheirStatuses) {
-  args.folder = (app / "missing").string();
+  args.folder = PathText(app / "missing");
   EXPECT_EQ(Replace(), cli::kShiftwellBadArguments);
-  EXPECT_THAT(err.str(), HasSubstr("folder '" + (app / "missing").string() + "' does not exist"));
+  EXPECT_THAT(err.str(), HasSubstr("folder '" + PathText(app / "missing") + "' does not exist"));
 
   args = {};
-  args.project = (app / "Inventory.dpr").string();
+  args.project = PathText(app / "Inventory.dpr");
   args.units = {"Gone.pas"};
   EXPECT_EQ(Replace(), cli::kShiftwellStopped);
   EXPECT_THAT(err.str(), HasSubstr("The project lists the unit 'Gone.pas', which does not exist"));
@@ -187,46 +186,46 @@ TEST_F(ShiftwellCliTest, FailuresAndTheirStatuses) {
   // A broken form stops the run unless it may be skipped.
   testing_support::WriteTextFile(app / "Main.dfm", std::string("\xFF\x0A\x00", 3));
   args = {};
-  args.folder = app.path().string();
+  args.folder = PathText(app.path());
   EXPECT_EQ(Replace(), cli::kShiftwellStopped);
-  EXPECT_THAT(err.str(), HasSubstr("Cannot read form file '" + (app / "Main.dfm").string() + "'"));
+  EXPECT_THAT(err.str(), HasSubstr("Cannot read form file '" + PathText(app / "Main.dfm") + "'"));
   args.skip_unreadable_forms = true;
   EXPECT_EQ(Replace(), cli::kShiftwellOk) << err.str();
 
   testing_support::WriteTextFile(temp / "empty.reu", "");
-  EXPECT_EQ(Restore((temp / "empty.reu").string()), cli::kShiftwellFailed);
+  EXPECT_EQ(Restore(PathText(temp / "empty.reu")), cli::kShiftwellFailed);
   EXPECT_EQ(err.str(), "shiftwell: Failed to restore files.\n");
-  EXPECT_EQ(Restore((temp / "none.reu").string()), cli::kShiftwellStopped);
+  EXPECT_EQ(Restore(PathText(temp / "none.reu")), cli::kShiftwellStopped);
   EXPECT_THAT(err.str(), HasSubstr("none.reu"));
 }
 
 TEST_F(ShiftwellCliTest, ConvertTurnsFormsBetweenTextAndBinary) {
-  const std::string form = (app / "Main.dfm").string();
+  const std::string form = PathText(app / "Main.dfm");
   const std::string text = ReadTextFile(form);
-  cli::ConvertArgs convert{form, "", (temp / "Main.bin.dfm").string(), false};
+  cli::ConvertArgs convert{form, "", PathText(temp / "Main.bin.dfm"), false};
   ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk) << err.str();
   const std::string binary = ReadTextFile(temp / "Main.bin.dfm");
   EXPECT_EQ(binary.substr(0, 12), std::string("\xFF\x0A\x00TMAINFORM\x00", 13).substr(0, 12));
 
-  convert = {(temp / "Main.bin.dfm").string(), "", "", false};  // to text, on standard output
+  convert = {PathText(temp / "Main.bin.dfm"), "", "", false};  // to text, on standard output
   out.str("");
   ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk);
   EXPECT_EQ(out.str(), text);
 
-  convert = {(temp / "Main.bin.dfm").string(), "binary", "", true};  // binary stays binary, in place
+  convert = {PathText(temp / "Main.bin.dfm"), "binary", "", true};  // binary stays binary, in place
   ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk);
   EXPECT_EQ(ReadTextFile(temp / "Main.bin.dfm"), binary);
 }
 
 TEST_F(ShiftwellCliTest, ConvertRefusesBrokenFormsAndMissingTargets) {
-  const std::string form = (app / "Main.dfm").string();
+  const std::string form = PathText(app / "Main.dfm");
   cli::ConvertArgs convert{form, "binary", "", false};
   EXPECT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellBadArguments);
   testing_support::WriteTextFile(temp / "bad.dfm", std::string("\xFF\x0A\x00X\x00\x30\x10\xFF\x00\x00\x00TPF0", 15));
-  convert = {(temp / "bad.dfm").string(), "", "", false};
+  convert = {PathText(temp / "bad.dfm"), "", "", false};
   err.str("");
   EXPECT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellStopped);
-  EXPECT_THAT(err.str(), HasSubstr((temp / "bad.dfm").string() + ": the size field says 255 bytes"));
+  EXPECT_THAT(err.str(), HasSubstr(PathText(temp / "bad.dfm") + ": the size field says 255 bytes"));
 }
 
 // A binary form of a Cyrillic project goes to text and back with its ANSI strings as they
@@ -238,10 +237,10 @@ TEST_F(ShiftwellCliTest, ConvertKeepsAnsiStringsOfAnyCodePage) {
   const std::pair<int, const char*> cases[] = {{1251, "#1055#1088#1080#1074#1077#1090"},
                                                {1252, "#207#240#232#226#229#242"}};
   for (const auto& [code_page, shown] : cases) {
-    cli::ConvertArgs convert{(temp / "F.dfm").string(), "", (temp / "F.txt").string(), false, code_page};
+    cli::ConvertArgs convert{PathText(temp / "F.dfm"), "", PathText(temp / "F.txt"), false, code_page};
     ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk) << err.str();
     EXPECT_EQ(ReadTextFile(temp / "F.txt"), std::string("object F: TF\r\n  Caption = ") + shown + "\r\nend\r\n");
-    convert = {(temp / "F.txt").string(), "", (temp / "F2.dfm").string(), false, code_page};
+    convert = {PathText(temp / "F.txt"), "", PathText(temp / "F2.dfm"), false, code_page};
     ASSERT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellOk) << err.str();
     EXPECT_EQ(ReadTextFile(temp / "F2.dfm"), binary) << code_page;
   }
@@ -252,23 +251,23 @@ TEST_F(ShiftwellCliTest, ConvertRefusesFormsNestedTooDeeply) {
   for (int i = 0; i < 3000; ++i) text += "object A: TA\r\n";
   for (int i = 0; i < 3000; ++i) text += "end\r\n";
   testing_support::WriteTextFile(temp / "deep.dfm", text);
-  cli::ConvertArgs convert{(temp / "deep.dfm").string(), "", "", false};
+  cli::ConvertArgs convert{PathText(temp / "deep.dfm"), "", "", false};
   EXPECT_EQ(cli::RunConvert(convert, out, err), cli::kShiftwellStopped);
   EXPECT_THAT(err.str(),
-              HasSubstr((temp / "deep.dfm").string() + ": line 1001: the form nests deeper than 1000 levels"));
+              HasSubstr(PathText(temp / "deep.dfm") + ": line 1001: the form nests deeper than 1000 levels"));
 }
 
 TEST_F(ShiftwellCliTest, PairsFilesAddClassesOrStopAsBadArguments) {
   testing_support::WriteTextFile(app / "Rx.pas", "unit Rx;\r\nvar Q: TRxQuery;\r\n");
   testing_support::WriteTextFile(temp / "bad.txt", "TRxQuery=TQuery\r\n");
-  args.folder = app.path().string();
-  args.pairs = (temp / "bad.txt").string();
+  args.folder = PathText(app.path());
+  args.pairs = PathText(temp / "bad.txt");
   EXPECT_EQ(Replace(), cli::kShiftwellBadArguments);
-  EXPECT_THAT(err.str(), HasSubstr((temp / "bad.txt").string() + ":1: 'TQuery' is not one of the Tarnkit classes"));
+  EXPECT_THAT(err.str(), HasSubstr(PathText(temp / "bad.txt") + ":1: 'TQuery' is not one of the Tarnkit classes"));
   EXPECT_EQ(ReadTextFile(app / "Rx.pas"), "unit Rx;\r\nvar Q: TRxQuery;\r\n");
   testing_support::WriteTextFile(temp / "bad.txt", "; rules\r\nTQuery.DataSource=DataSource\r\n");
   EXPECT_EQ(Replace(), cli::kShiftwellBadArguments);
-  EXPECT_EQ(err.str(), "shiftwell: " + (temp / "bad.txt").string() +
+  EXPECT_EQ(err.str(), "shiftwell: " + PathText(temp / "bad.txt") +
                            ":2: TTarnQuery has no property DataSource to take TQuery.DataSource\n");
 
   args.pairs = std::string(VELMORA_SOURCE_DIR) + "/samples/rxlib_pairs.txt";

@@ -9,6 +9,7 @@
 #include "test_support.h"
 
 using testing::ElementsAre;
+using testing_support::PathText;
 using testing_support::SampleDictionary;
 using testing_support::TempDir;
 using testing_support::WriteTextFile;
@@ -53,7 +54,7 @@ TEST(DirectServer, DirectSessionConnectsToTheDictionaryItsSidNames) {
   session.Direct = true;
   session.Username = "scott";
   session.Password = "tiger";
-  session.Server = tarnkit::MakeConnStr(SampleDictionary().string(), "1521", "localhost");
+  session.Server = tarnkit::MakeConnStr(PathText(SampleDictionary()), "1521", "localhost");
   session.Connect();
   EXPECT_TRUE(session.Connected());
 }
@@ -63,7 +64,7 @@ TEST(DirectServer, IncompleteOrBadDirectTextsGiveTheListenersErrors) {
     std::string server;
     std::string error;
   };
-  const std::string dict = SampleDictionary().string();
+  const std::string dict = PathText(SampleDictionary());
   for (const Case& c : {
            Case{dict, "ORA-12154: TNS:could not resolve the connect identifier specified (direct server '" + dict +
                           "' is not host:port:SID)"},

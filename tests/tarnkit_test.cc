@@ -10,6 +10,7 @@
 
 using testing::HasSubstr;
 using testing_support::FixturePath;
+using testing_support::PathText;
 using testing_support::SampleDictionary;
 using testing_support::TempDir;
 
@@ -47,7 +48,7 @@ std::string ConnectError(const std::string& server, const std::string& user, con
 
 class SampleDictionaryTest : public testing::Test {
  protected:
-  void SetUp() override { ConnectTo(session, SampleDictionary(), "scott", "tiger"); }
+  void SetUp() override { ConnectTo(session, PathText(SampleDictionary()), "scott", "tiger"); }
   tarnkit::TTarnSession session;
   tarnkit::TTarnQuery query{&session};
 };
@@ -140,7 +141,7 @@ TEST_F(SampleDictionaryTest, SqlErrorsReadLikeTheServers) {
       ADD_FAILURE() << sql;
     } catch (const tarnkit::ETarnError& e) {
       EXPECT_THAT(e.what(), HasSubstr(message));
-      EXPECT_THAT(e.what(), HasSubstr(SampleDictionary().string()));
+      EXPECT_THAT(e.what(), HasSubstr(PathText(SampleDictionary())));
     }
   }
 }
@@ -152,7 +153,7 @@ TEST_F(SampleDictionaryTest, QueryNeedsAConnectedSession) {
 }
 
 TEST(Dictionary, LoginsAreChecked) {
-  const std::string sample = SampleDictionary();
+  const std::string sample = PathText(SampleDictionary());
   EXPECT_EQ(ConnectError(sample, " Scott ", "tiger"), "connected");
   EXPECT_EQ(ConnectError(sample, "hr", "hr"), "connected");
   const char* denied = "ORA-01017: invalid username/password; logon denied";
@@ -163,14 +164,14 @@ TEST(Dictionary, LoginsAreChecked) {
 }
 
 TEST(Dictionary, WithoutLoginsAnyPasswordOfAKnownSchemaConnects) {
-  const std::string old = FixturePath("dictionary_old_server.sql");
+  const std::string old = PathText(FixturePath("dictionary_old_server.sql"));
   EXPECT_EQ(ConnectError(old, "oldie", "anything"), "connected");
   EXPECT_EQ(ConnectError(old, "stranger", "anything"), "ORA-01017: invalid username/password; logon denied");
 }
 
 TEST(Dictionary, AbsentOptionalColumnsAreAbsentFromTheUserView) {
   tarnkit::TTarnSession session;
-  ConnectTo(session, FixturePath("dictionary_old_server.sql"), "oldie", "");
+  ConnectTo(session, PathText(FixturePath("dictionary_old_server.sql")), "oldie", "");
   tarnkit::TTarnQuery query(&session);
   query.SetSQL("SELECT * FROM user_arguments WHERE package_name = :packagename ORDER BY sequence");
   query.ParamByName("packagename").SetAsString("CODES_PKG");
@@ -183,7 +184,7 @@ TEST(Dictionary, AbsentOptionalColumnsAreAbsentFromTheUserView) {
 
 TEST(Dictionary, UserNameWithQuotesAndBlanksIsQuotedInTheViews) {
   tarnkit::TTarnSession session;
-  ConnectTo(session, FixturePath("dictionary_quoted_user.sql"), "\"o'brien app\"", "");
+  ConnectTo(session, PathText(FixturePath("dictionary_quoted_user.sql")), "\"o'brien app\"", "");
   EXPECT_EQ(session.SchemaName(), "o'brien app");
   tarnkit::TTarnQuery query(&session);
   query.SetSQL("SELECT object_name FROM user_objects");
@@ -192,7 +193,7 @@ TEST(Dictionary, UserNameWithQuotesAndBlanksIsQuotedInTheViews) {
 
 TEST(Dictionary, SqliteDatabaseFileConnects) {
   TempDir dir;
-  const std::string db_path = dir / "dict.db";
+  const std::string db_path = PathText(dir / "dict.db");
   sqlite3* db = nullptr;
   sqlite3_open(db_path.c_str(), &db);
   const std::string script = testing_support::ReadTextFile(SampleDictionary());
@@ -210,13 +211,13 @@ TEST(Dictionary, BadFilesNameTheFileAndTheCause) {
   TempDir dir;
   testing_support::WriteTextFile(dir / "notes.txt", "these are not the tables you are looking for");
   testing_support::WriteTextFile(dir / "corrupt.db", std::string("SQLite format 3\0", 16) + std::string(2000, 'x'));
-  const std::string without_arguments = FixturePath("dictionary_without_arguments.sql");
+  const std::string without_arguments = PathText(FixturePath("dictionary_without_arguments.sql"));
   const std::pair<std::string, std::string> cases[] = {
-      {(dir / "missing.sql").string(), "No such file or directory"},
-      {dir.path().string(), "Is a directory"},
-      {(dir / "notes.txt").string(),
-       (dir / "notes.txt").string() + ":1: not a dictionary database, and not a script that loads: near \"these\""},
-      {(dir / "corrupt.db").string(), "not a database"},
+      {PathText(dir / "missing.sql"), "No such file or directory"},
+      {PathText(dir.path()), "Is a directory"},
+      {PathText(dir / "notes.txt"),
+       PathText(dir / "notes.txt") + ":1: not a dictionary database, and not a script that loads: near \"these\""},
+      {PathText(dir / "corrupt.db"), "not a database"},
       {without_arguments, "not a dictionary: it has no table all_arguments"},
   };
   for (const auto& [file, cause] : cases) {

@@ -190,6 +190,10 @@ TEST(UnifiedDiff, EditScriptIsShortest) {
 // A folder holding a file tree outside any git repository, for `git apply`.
 class UnifiedDiffApplyTest : public testing::Test {
  protected:
+  void SetUp() override {
+    if (!testing_support::GitAvailable()) GTEST_SKIP() << "git is not on the PATH";
+  }
+
   std::filesystem::path Tree() const { return dir_ / "tree"; }
 
   // Writes `before` to the file at `path` in the tree and applies the patch git is given.

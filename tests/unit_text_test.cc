@@ -9,6 +9,7 @@
 using namespace wrapsmith;
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::PathText;
 
 namespace {
 
@@ -16,7 +17,7 @@ class UnitTextTest : public testing::Test {
  protected:
   void SetUp() override {
     testing_support::SetExampleOptions(options());
-    options().Directory = dir.path().string() + "/";
+    options().Directory = PathText(dir.path()) + "/";
     options().UnitName = "EmpWrap";
   }
   TWrapperOptions& options() { return wrapper.Options(); }
@@ -88,7 +89,7 @@ TEST_F(UnitTextTest, OnePackageUnitAroundItsClass) {
             "end;\n"
             "\n"
             "end.\n");
-  EXPECT_EQ(wrapper.FileName, dir.path().string() + "/EmpWrap.pas");
+  EXPECT_EQ(wrapper.FileName, PathText(dir.path()) + "/EmpWrap.pas");
 }
 
 TEST_F(UnitTextTest, EveryLineEndsWithCrLf) {
@@ -190,7 +191,7 @@ TEST_F(UnitTextTest, FailedWriteKeepsThePreviousUnit) {
   AddPackages({"EMP_PKG"});
   Generate();
   const std::string before = testing_support::ReadTextFile(wrapper.FileName);
-  options().Directory = (dir / "missing").string() + "/";
+  options().Directory = PathText(dir / "missing") + "/";
   EXPECT_THROW(wrapper.Generate(), std::exception);
   EXPECT_EQ(testing_support::ReadTextFile(dir / "EmpWrap.pas"), before);
 }

@@ -8,6 +8,7 @@
 #include "test_support.h"
 #include "wrapsmith/dictionary_import.h"
 
+using testing_support::PathText;
 using testing_support::SnapshotTree;
 using testing_support::TempDir;
 using testing_support::TreeSnapshot;
@@ -64,7 +65,7 @@ TEST(UntrustedDictionary, ImportedValuesAreStoredAsTheyAre) {
   wrapsmith::WriteDictionary(rows, dir / "dict.db");
 
   EXPECT_EQ(SnapshotTree(dir.path()).size(), 1u);
-  const tarnkit::SqliteHandle db = tarnkit::OpenDictionary((dir / "dict.db").string());
+  const tarnkit::SqliteHandle db = tarnkit::OpenDictionary(PathText(dir / "dict.db"));
   EXPECT_THAT(Rows(db.get(), "SELECT * FROM all_objects"),
               testing::ElementsAre("SCOTT|" + sql + "|PACKAGE|VALID\"); DROP TABLE all_objects; --"));
   EXPECT_THAT(Rows(db.get(), "SELECT package_name, object_name, argument_name, type_name FROM all_arguments"),

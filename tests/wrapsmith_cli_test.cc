@@ -9,6 +9,7 @@
 
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 
 namespace {
@@ -16,9 +17,9 @@ namespace {
 class WrapsmithCliTest : public testing::Test {
  protected:
   WrapsmithCliTest() {
-    args.connection = {testing_support::SampleDictionary().string(), "scott", "tiger", false};
+    args.connection = {PathText(testing_support::SampleDictionary()), "scott", "tiger", false};
     args.unit = "ScottWrap";
-    args.dir = dir.path().string();
+    args.dir = PathText(dir.path());
   }
 
   int Generate() {
@@ -55,7 +56,7 @@ TEST_F(WrapsmithCliTest, GenerateWritesTheUnitForTheChosenPackages) {
   args.selections = {"emp_pkg:GET_EMP:2,refresh", "DEPT_PKG"};
   args.components = true;
   ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
-  const std::string file = (dir / "ScottWrap.pas").string();
+  const std::string file = PathText(dir / "ScottWrap.pas");
   EXPECT_EQ(out.str(), "Wrote " + file + "\n");
   const std::string text = ReadTextFile(file);
   EXPECT_THAT(text, HasSubstr("// EMP_PKG, DEPT_PKG.\r\n"));
@@ -66,7 +67,7 @@ TEST_F(WrapsmithCliTest, RefusesToReplaceAUnitWithoutForce) {
   args.selections = {"EMP_PKG"};
   testing_support::WriteTextFile(dir / "ScottWrap.pas", "mine");
   EXPECT_EQ(Generate(), cli::kExitRefused);
-  EXPECT_THAT(err.str(), HasSubstr((dir / "ScottWrap.pas").string() + " already exists."));
+  EXPECT_THAT(err.str(), HasSubstr(PathText(dir / "ScottWrap.pas") + " already exists."));
   EXPECT_EQ(ReadTextFile(dir / "ScottWrap.pas"), "mine");
   args.force = true;
   EXPECT_EQ(Generate(), cli::kExitOk) << err.str();
@@ -77,12 +78,16 @@ TEST_F(WrapsmithCliTest, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
   struct Case {
     std::vector<std::string> selections;
     std::string unit;
-    std::string dir_suffix;
+    std::string subfolder;  // of the target folder, when not the folder itself
     bool all_packages;
     std::string message;
   };
   const Case cases[] = {
-      {{"EMP_PKG"}, "ScottWrap", "/missing", false, "Target directory '" + args.dir + "/missing/' does not exist."},
+      {{"EMP_PKG"},
+       "ScottWrap",
+       "missing",
+       false,
+       "Target directory '" + PathText(dir / "missing" / "") + "' does not exist."},
       {{"EMP_PKG"}, "2Wrap", "", false, "'2Wrap' is not a valid identifier."},
       {{"EMP_PKG"}, "Unit", "", false, "'Unit' is a reserved word."},
       {{"NO_SUCH_PKG"}, "ScottWrap", "", false, "package 'NO_SUCH_PKG' not found"},
@@ -95,7 +100,7 @@ TEST_F(WrapsmithCliTest, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
   for (const Case& c : cases) {
     args.selections = c.selections;
     args.unit = c.unit;
-    args.dir = dir.path().string() + c.dir_suffix;
+    args.dir = PathText(dir / c.subfolder);
     args.connection.all_packages = c.all_packages;
     EXPECT_EQ(Generate(), cli::kExitBadArguments) << c.message;
     EXPECT_THAT(err.str(), HasSubstr(c.message));
@@ -107,7 +112,7 @@ TEST_F(WrapsmithCliTest, BadArgumentsAreRefusedBeforeAnythingIsWritten) {
 class CaseNamesTest : public WrapsmithCliTest {
  protected:
   void Use(bool all_packages) {
-    args.connection = {testing_support::FixturePath("dictionary_case_names.sql").string(), "tester", "", all_packages};
+    args.connection = {PathText(testing_support::FixturePath("dictionary_case_names.sql")), "tester", "", all_packages};
   }
 };
 
@@ -160,7 +165,7 @@ TEST_F(WrapsmithCliTest, ConnectionFailuresHaveTheirOwnStatus) {
   args.connection.password = "wrong";
   EXPECT_EQ(Generate(), cli::kExitConnectFailed);
   EXPECT_THAT(err.str(), HasSubstr("ORA-01017"));
-  args.connection.dictionary = (dir / "nowhere.db").string();
+  args.connection.dictionary = PathText(dir / "nowhere.db");
   EXPECT_EQ(Generate(), cli::kExitConnectFailed);
   EXPECT_THAT(err.str(), HasSubstr("nowhere.db"));
   EXPECT_EQ(cli::RunList(args.connection, out, err), cli::kExitConnectFailed);
@@ -184,7 +189,7 @@ TEST(WrapsmithCommand, HelpDocumentsTheExitStatuses) {
 }
 
 TEST_F(WrapsmithCliTest, UnreadableSubprogramsAreReportedAndTheRunGoesOn) {
-  args.connection = {testing_support::FixturePath("dictionary_reader_cases.sql").string(), "tester", "", false};
+  args.connection = {PathText(testing_support::FixturePath("dictionary_reader_cases.sql")), "tester", "", false};
   args.selections = {"BAD_PKG"};
   ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
   std::vector<std::string> lines;
@@ -235,7 +240,7 @@ TEST_F(WrapsmithCliTest, TypesNestedTooDeeplyAreReportedAndTheRunGoesOn) {
   script += ArgumentRow("AROUND_LIMIT", 1, "INNER", "PL/SQL RECORD", "LIMIT_1");
   script += NestedRecordRows("DEEP", 5001, "DEEP_");
   testing_support::WriteTextFile(dir / "deep.sql", script);
-  args.connection = {(dir / "deep.sql").string(), "tester", "", false};
+  args.connection = {PathText(dir / "deep.sql"), "tester", "", false};
   args.selections = {"DEEP_PKG:AT_LIMIT,AROUND_LIMIT,DEEP"};
 
   ASSERT_EQ(Generate(), cli::kExitOk) << err.str();
@@ -258,7 +263,7 @@ TEST_F(WrapsmithCliTest, DotNetBitmapsGoToTheImagesFolders) {
   for (const char* file : {"ScottWrap.pas", "Images/ScottWrap.TEmpPkg16.bmp", "Images/ScottWrap.TEmpPkg.bmp",
                            "Images/ScottWrap.TEmpPkg32.bmp", "Images/Delphi8/ScottWrap.TEmpPkg.bmp"}) {
     EXPECT_TRUE(std::filesystem::exists(dir / file)) << file;
-    listed += "Wrote " + (dir / file).string() + "\n";
+    listed += "Wrote " + PathText(dir / file) + "\n";
   }
   EXPECT_EQ(out.str(), listed);
 
@@ -266,9 +271,9 @@ TEST_F(WrapsmithCliTest, DotNetBitmapsGoToTheImagesFolders) {
   EXPECT_EQ(Generate(), cli::kExitRefused);
   EXPECT_THAT(err.str(), HasSubstr("Target folder already contains a folder named 'Images'."));
 
-  args.images_dir = "missing/Images";
+  args.images_dir = PathText("missing/Images");
   EXPECT_EQ(Generate(), cli::kExitFailed);
-  EXPECT_THAT(err.str(), HasSubstr("Failed to create directory '" + args.dir + "/missing/Images'."));
+  EXPECT_THAT(err.str(), HasSubstr("Failed to create directory '" + PathText(dir / "missing/Images") + "'."));
 }
 
 TEST_F(WrapsmithCliTest, AMissingResourceCompilerIsAWarning) {

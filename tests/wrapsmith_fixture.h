@@ -16,7 +16,7 @@ namespace testing_support {
 // through (not connected yet).
 struct SampleGenerator {
   SampleGenerator() {
-    session.Server = SampleDictionary().string();
+    session.Server = PathText(SampleDictionary());
     session.Username = "scott";
     session.Password = "tiger";
   }

@@ -10,6 +10,7 @@
 
 using testing::HasSubstr;
 using testing_support::FixturePath;
+using testing_support::PathText;
 using testing_support::ReadTextFile;
 using testing_support::TempDir;
 
@@ -20,7 +21,7 @@ class WrapsmithImportTest : public testing::Test {
   int Import(const std::string& fixture, const std::string& output, bool force = false) {
     out.str("");
     err.str("");
-    return cli::RunImport({FixturePath(fixture).string(), output, "", force}, out, err);
+    return cli::RunImport({PathText(FixturePath(fixture)), output, "", force}, out, err);
   }
 
   // The unit `generate` writes for a package of schema APP from a dictionary.
@@ -31,7 +32,7 @@ class WrapsmithImportTest : public testing::Test {
     args.connection = {dictionary, "app", "", false};
     args.selections = {package};
     args.unit = "OrdersWrap";
-    args.dir = (dir / folder).string();
+    args.dir = PathText(dir / folder);
     EXPECT_EQ(cli::RunGenerate(args, out, err), cli::kExitOk) << err.str();
     return ReadTextFile(dir / folder / "OrdersWrap.pas");
   }
@@ -44,7 +45,7 @@ class WrapsmithImportTest : public testing::Test {
 }  // namespace
 
 TEST_F(WrapsmithImportTest, ClassicAnd19cExportsGenerateTheSameUnit) {
-  const std::string classic = (dir / "classic.db").string(), current = (dir / "current.db").string();
+  const std::string classic = PathText(dir / "classic.db"), current = PathText(dir / "current.db");
   ASSERT_EQ(Import("import_classic", classic), cli::kExitOk) << err.str();
   EXPECT_EQ(out.str(), "Wrote " + classic + " (1 package, 55 argument rows)\n");
   ASSERT_EQ(Import("import_19c", current), cli::kExitOk) << err.str();
@@ -81,14 +82,14 @@ void AddFeedback(const std::filesystem::path& folder) {
 TEST_F(WrapsmithImportTest, SchemasWithoutObjectTypesGenerateTheUnitOfTheClassicDictionary) {
   // The schema has records and index-by tables but no object types: SQL*Plus spools
   // nothing for the schema type views, or only "no rows selected" with feedback on.
-  const std::string classic = GenerateFrom(FixturePath("dictionary_cart_classic.sql").string(), "classic", "CART_PKG");
+  const std::string classic = GenerateFrom(PathText(FixturePath("dictionary_cart_classic.sql")), "classic", "CART_PKG");
   for (const bool feedback : {false, true}) {
     SCOPED_TRACE(feedback ? "feedback on" : "feedback off");
     const std::string name = feedback ? "on" : "off";
     std::filesystem::copy(FixturePath("import_19c_records"), dir / name);
     if (feedback) AddFeedback(dir / name);
-    const std::string output = (dir / (name + ".db")).string();
-    ASSERT_EQ(cli::RunImport({(dir / name).string(), output, "", false}, out, err), cli::kExitOk) << err.str();
+    const std::string output = PathText(dir / (name + ".db"));
+    ASSERT_EQ(cli::RunImport({PathText(dir / name), output, "", false}, out, err), cli::kExitOk) << err.str();
     EXPECT_EQ(GenerateFrom(output, name + "-unit", "CART_PKG"), classic);
   }
   for (const char* text : {"TCartPkgItemRec = class", "procedure AddItem(", "function GetItem(",
@@ -98,13 +99,13 @@ TEST_F(WrapsmithImportTest, SchemasWithoutObjectTypesGenerateTheUnitOfTheClassic
 }
 
 TEST_F(WrapsmithImportTest, NothingIsWrittenOnBadInputOrOverAnExistingFile) {
-  const std::string output = (dir / "dict.db").string();
+  const std::string output = PathText(dir / "dict.db");
   std::filesystem::create_directory(dir / "bad");
   std::filesystem::copy(FixturePath("import_19c"), dir / "bad");
   std::filesystem::remove(dir / "bad" / "all_types.csv");
   out.str("");
-  EXPECT_EQ(cli::RunImport({(dir / "bad").string(), output, "", false}, out, err), cli::kExitBadArguments);
-  EXPECT_EQ(err.str(), "wrapsmith: " + (dir / "bad" / "all_types.csv").string() +
+  EXPECT_EQ(cli::RunImport({PathText(dir / "bad"), output, "", false}, out, err), cli::kExitBadArguments);
+  EXPECT_EQ(err.str(), "wrapsmith: " + PathText(dir / "bad" / "all_types.csv") +
                            ": missing; composite arguments without member rows (servers from 18c on) are rebuilt "
                            "from it\n");
   EXPECT_EQ(out.str(), "");
@@ -123,7 +124,7 @@ TEST_F(WrapsmithImportTest, ExportScriptGoesToTheTerminalOrAFile) {
   ASSERT_EQ(cli::RunExportScript({false, "", false}, out, err), cli::kExitOk);
   EXPECT_THAT(out.str(), HasSubstr("SET MARKUP CSV ON"));
   EXPECT_THAT(out.str(), HasSubstr("SPOOL all_plsql_coll_types.csv\n"));
-  const std::string file = (dir / "export.sql").string();
+  const std::string file = PathText(dir / "export.sql");
   out.str("");
   ASSERT_EQ(cli::RunExportScript({true, file, false}, out, err), cli::kExitOk);
   EXPECT_EQ(out.str(), "Wrote " + file + "\n");
