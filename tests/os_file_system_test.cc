@@ -102,7 +102,9 @@ TEST(OsFile, CreateNewRefusesAnExistingFileAndCreateUniqueTakesTheNextName) {
   os::TFile reader = os::TFile::OpenForReading(dir / "new", ec);
   EXPECT_EQ(reader.ReadAll(ec), "abc");
   os::TFile folder = os::TFile::OpenForReading(dir.path(), ec);  // Windows refuses a folder here already
-  if (!ec) EXPECT_EQ(folder.ReadAll(ec), "");
+  if (!ec) {
+    EXPECT_EQ(folder.ReadAll(ec), "");
+  }
   EXPECT_EQ(ec, std::errc::is_a_directory);
 }
 
