@@ -28,6 +28,11 @@ std::vector<TFolderEntry> ListFolder(const TPathArg& folder, std::error_code& ec
 // What `path` names; kMissing also when it cannot be looked at.
 FileKind KindOf(const TPathArg& path, Links links = Links::kFollow);
 
+// The last part of `path`, an existing entry, as the file system stores its name: where
+// names are matched without regard to case (Windows) the spelling on disk, which may
+// differ from `path`'s in case; elsewhere the last part as it is.
+std::string StoredName(const TPathArg& path);
+
 // Makes the folder `path` (its parent must exist). False, with `ec` set, when it cannot;
 // `ec` is std::errc::file_exists when something of that name is there.
 bool MakeFolder(const TPathArg& path, std::error_code& ec);

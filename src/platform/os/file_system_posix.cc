@@ -75,6 +75,8 @@ FileKind KindOf(const TPathArg& path, Links links) {
   return rc == 0 ? KindOfMode(st.st_mode) : FileKind::kMissing;
 }
 
+std::string StoredName(const TPathArg& path) { return Utf8FromPath(path.Path().filename()); }
+
 bool MakeFolder(const TPathArg& path, std::error_code& ec) {
   ec.clear();
   if (::mkdir(path.Path().c_str(), 0777) == 0) return true;

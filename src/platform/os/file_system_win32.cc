@@ -88,6 +88,14 @@ FileKind KindOf(const TPathArg& path, Links links) {
   return KindOfAttributes(info.dwFileAttributes);
 }
 
+std::string StoredName(const TPathArg& path) {
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileW(path.Path().c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return Utf8FromPath(path.Path().filename());
+  ::FindClose(search);
+  return win32::Utf8(found.cFileName);
+}
+
 bool MakeFolder(const TPathArg& path, std::error_code& ec) {
   ec.clear();
   if (::CreateDirectoryW(path.Path().c_str(), nullptr)) return true;

@@ -40,9 +40,11 @@ const std::string* EntryIgnoringCase(const std::vector<std::string>& entries, co
   return nullptr;
 }
 
-// The entry of `folder` that `part` names, or `part` itself when none does.
+// The entry of `folder` that `part` names, or `part` itself when none does. A name found
+// as it stands is taken as the file system stores it, so that a file is never renamed
+// to the project's spelling where the system ignores case.
 std::string FindEntry(const std::string& folder, const std::string& part, const AnsiCodePage& code_page) {
-  if (Exists(folder + part)) return part;
+  if (Exists(folder + part)) return os::StoredName(folder + part);
   const std::vector<std::string> entries = FolderEntries(folder);
   if (const std::string* found = EntryIgnoringCase(entries, part)) return *found;
   if (IsAscii(part)) return part;
@@ -55,7 +57,7 @@ std::string FindEntry(const std::string& folder, const std::string& part, const 
 }  // namespace
 
 std::string FindNamedFile(const std::string& path, const AnsiCodePage& code_page) {
-  if (path.empty() || Exists(path)) return path;
+  if (path.empty()) return path;
   std::string resolved = path.substr(0, os::RootLength(path));  // "/", "C:\", "\\server\share"
   std::size_t start = resolved.size();
   while (start <= path.size()) {

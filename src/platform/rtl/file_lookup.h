@@ -13,7 +13,8 @@ namespace rtl {
 // code page as UTF-8, then that without regard to case; the first name found is used.
 // Parts that match nothing are kept as written. Paths are split by the system's rules
 // (on Windows at backslashes and slashes, after a drive or UNC root); there the file
-// system ignores case itself, so the name as written is mostly found at once.
+// system ignores case itself, so the name as written is mostly found at once, and the
+// name is then taken in the spelling the disk has.
 std::string FindNamedFile(const std::string& path, const AnsiCodePage& code_page);
 
 }  // namespace rtl
