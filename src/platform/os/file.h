@@ -34,7 +34,8 @@ class TFile {
 
   bool IsOpen() const;
   // The rest of the file's bytes, however far it grew while being read;
-  // std::errc::is_a_directory for a folder.
+  // std::errc::is_a_directory for a folder (where the system opens one for reading).
+  // Reading or writing a file that is not open gives std::errc::bad_file_descriptor.
   std::string ReadAll(std::error_code& ec);
   // At most `count` bytes from where reading stands; fewer only at the end of the file.
   std::string ReadUpTo(std::size_t count, std::error_code& ec);

@@ -20,6 +20,9 @@ namespace {
 
 std::error_code LastError() { return {errno, std::system_category()}; }
 
+// What reading or writing a file that is not open gives, instead of a crash.
+void NotOpen(std::error_code& ec) { ec = std::make_error_code(std::errc::bad_file_descriptor); }
+
 int OpenNew(const std::filesystem::path& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
@@ -73,6 +76,10 @@ bool TFile::IsOpen() const { return handle_ && handle_->fd >= 0; }
 
 std::string TFile::ReadAll(std::error_code& ec) {
   ec.clear();
+  if (!IsOpen()) {
+    NotOpen(ec);
+    return "";
+  }
   const int fd = handle_->fd;
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -105,6 +112,10 @@ std::string TFile::ReadAll(std::error_code& ec) {
 
 std::string TFile::ReadUpTo(std::size_t count, std::error_code& ec) {
   ec.clear();
+  if (!IsOpen()) {
+    NotOpen(ec);
+    return "";
+  }
   std::string bytes(count, '\0');
   std::size_t done = 0;
   while (done < count) {
@@ -123,6 +134,10 @@ std::string TFile::ReadUpTo(std::size_t count, std::error_code& ec) {
 
 bool TFile::WriteAll(std::string_view bytes, std::error_code& ec) {
   ec.clear();
+  if (!IsOpen()) {
+    NotOpen(ec);
+    return false;
+  }
   while (!bytes.empty()) {
     const ssize_t n = ::write(handle_->fd, bytes.data(), bytes.size());
     if (n < 0) {

@@ -9,6 +9,13 @@ struct TFile::Handle {
   win32::THandle file;
 };
 
+namespace {
+
+// What reading or writing a file that is not open gives, instead of a crash.
+void NotOpen(std::error_code& ec) { ec = std::make_error_code(std::errc::bad_file_descriptor); }
+
+}  // namespace
+
 TFile::TFile() = default;
 TFile::~TFile() = default;
 TFile::TFile(TFile&& other) noexcept = default;
@@ -58,6 +65,10 @@ bool TFile::IsOpen() const { return handle_ && handle_->file.IsValid(); }
 
 std::string TFile::ReadAll(std::error_code& ec) {
   ec.clear();
+  if (!IsOpen()) {
+    NotOpen(ec);
+    return "";
+  }
   const HANDLE file = handle_->file.Get();
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file, &size)) {
@@ -86,6 +97,10 @@ std::string TFile::ReadAll(std::error_code& ec) {
 
 std::string TFile::ReadUpTo(std::size_t count, std::error_code& ec) {
   ec.clear();
+  if (!IsOpen()) {
+    NotOpen(ec);
+    return "";
+  }
   std::string bytes(count, '\0');
   std::size_t done = 0;
   while (done < count) {
@@ -104,6 +119,10 @@ std::string TFile::ReadUpTo(std::size_t count, std::error_code& ec) {
 
 bool TFile::WriteAll(std::string_view bytes, std::error_code& ec) {
   ec.clear();
+  if (!IsOpen()) {
+    NotOpen(ec);
+    return false;
+  }
   while (!bytes.empty()) {
     DWORD n = 0;
     const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
