@@ -1,12 +1,13 @@
 // Finding the file a project's text names: the disk's own spelling of every part, in
 // whatever case and code page the text has it.
 
+#include "platform/rtl/file_lookup.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/os/path_rules.h"
 #include "platform/rtl/ansi_code_page.h"
 #include "platform/rtl/file_io.h"
-#include "platform/rtl/file_lookup.h"
 #include "test_support.h"
 
 namespace {
