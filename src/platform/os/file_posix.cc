@@ -59,19 +59,6 @@ TFile TFile::CreateOrTruncate(const TPathArg& path, std::error_code& ec) {
   return ec ? TFile() : TFile(std::move(handle));
 }
 
-TFile TFile::CreateUnique(const std::string& stem, std::string& created, std::error_code& ec) {
-  for (unsigned attempt = 0; attempt < 1000; ++attempt) {
-    const std::string candidate = stem + UniqueSuffix(attempt);
-    TFile file = CreateNew(candidate, ec);
-    if (!ec) {
-      created = candidate;
-      return file;
-    }
-    if (ec != std::errc::file_exists) break;
-  }
-  return TFile();
-}
-
 bool TFile::IsOpen() const { return handle_ && handle_->fd >= 0; }
 
 std::string TFile::ReadAll(std::error_code& ec) {

@@ -48,19 +48,6 @@ TFile TFile::CreateOrTruncate(const TPathArg& path, std::error_code& ec) {
   return ec ? TFile() : TFile(std::make_unique<Handle>(std::move(file)));
 }
 
-TFile TFile::CreateUnique(const std::string& stem, std::string& created, std::error_code& ec) {
-  for (unsigned attempt = 0; attempt < 1000; ++attempt) {
-    const std::string candidate = stem + UniqueSuffix(attempt);
-    TFile file = CreateNew(PathFromUtf8(candidate), ec);
-    if (!ec) {
-      created = candidate;
-      return file;
-    }
-    if (ec != std::errc::file_exists) break;
-  }
-  return TFile();
-}
-
 bool TFile::IsOpen() const { return handle_ && handle_->file.IsValid(); }
 
 std::string TFile::ReadAll(std::error_code& ec) {
