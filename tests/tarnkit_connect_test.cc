@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/os/path_rules.h"
 #include "platform/tarnkit/connect_dialog.h"
 #include "platform/tarnkit/direct_server.h"
 #include "platform/tarnkit/oracle_homes.h"
@@ -113,6 +116,22 @@ TEST(OracleHomes, MachineWithoutClientHasNoHomes) {
   const tarnkit::OracleHomes homes = tarnkit::ReadOracleHomes("", dir / "missing");
   EXPECT_TRUE(homes.names.empty());
   EXPECT_EQ(homes.default_home, -1);
+}
+
+TEST(OracleHomes, ClientsOnThePathAreTheFoldersWithOciDll) {
+  TempDir dir;
+  for (const char* folder : {"instantclient", "client/BIN", "empty"}) std::filesystem::create_directories(dir / folder);
+  WriteTextFile(dir / "instantclient/oci.dll", "");
+  WriteTextFile(dir / "client/BIN/oci.dll", "");
+  const std::string instant = PathText(dir / "instantclient");
+  const std::string full_client_bin = PathText(dir / "client/BIN");
+  // Quoted, repeated, with a trailing separator, empty and clientless entries, as PATHs have them.
+  const std::string search_path = "\"" + instant + "\";" + PathText(dir / "empty") + ";;" + full_client_bin +
+                                  os::PreferredSeparator() + ";" + instant;
+  const tarnkit::OracleHomes homes = tarnkit::OracleHomesOnPath("C:\\oracle\\home", search_path);
+  EXPECT_THAT(homes.names, ElementsAre("C:\\oracle\\home", instant, PathText(dir / "client")));
+  EXPECT_EQ(homes.default_home, 0);
+  EXPECT_THAT(tarnkit::OracleHomesOnPath(nullptr, PathText(dir / "empty")).names, testing::IsEmpty());
 }
 
 TEST(ConnectDialog, HistoryKeepsTenServersNewestFirstEachOnce) {
