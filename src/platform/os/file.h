@@ -47,6 +47,13 @@ class TFile {
  private:
   struct Handle;
   explicit TFile(std::unique_ptr<Handle> handle);
+  // The system's side of the portable calls above, on an open file: the file's size as it
+  // stands (is_a_directory for a folder), one read of at most `size` bytes (0 at the end),
+  // one write of at most `size` bytes.
+  std::size_t CurrentSize(std::error_code& ec);
+  std::size_t ReadSome(char* buffer, std::size_t size, std::error_code& ec);
+  std::size_t WriteSome(const char* bytes, std::size_t size, std::error_code& ec);
+
   std::unique_ptr<Handle> handle_;
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/os/file.h"
 #include "platform/os/file_system.h"
 #include "platform/os/utf8_path.h"
@@ -11,8 +13,8 @@ struct TFile::Handle {
 
 namespace {
 
-// What reading or writing a file that is not open gives, instead of a crash.
-void NotOpen(std::error_code& ec) { ec = std::make_error_code(std::errc::bad_file_descriptor); }
+// A single call moves at most a DWORD's worth; a gigabyte keeps well below it.
+constexpr std::size_t kMostPerCall = std::size_t{1} << 30;
 
 }  // namespace
 
@@ -50,76 +52,24 @@ TFile TFile::CreateOrTruncate(const TPathArg& path, std::error_code& ec) {
 
 bool TFile::IsOpen() const { return handle_ && handle_->file.IsValid(); }
 
-std::string TFile::ReadAll(std::error_code& ec) {
-  ec.clear();
-  if (!IsOpen()) {
-    NotOpen(ec);
-    return "";
-  }
-  const HANDLE file = handle_->file.Get();
+std::size_t TFile::CurrentSize(std::error_code& ec) {
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file, &size)) {
-    ec = win32::LastError();
-    return "";
-  }
-  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
-  std::size_t done = 0;
-  char probe[4096];  // past the size asked for: the end of the file, or what it grew by
-  while (true) {
-    const bool full = done == bytes.size();
-    char* target = full ? probe : bytes.data() + done;
-    const std::size_t wanted = full ? sizeof probe : std::min<std::size_t>(bytes.size() - done, 1u << 30);
-    DWORD n = 0;
-    if (!::ReadFile(file, target, static_cast<DWORD>(wanted), &n, nullptr)) {
-      ec = win32::LastError();
-      return "";
-    }
-    if (n == 0) break;
-    if (full) bytes.append(probe, n);
-    done += n;
-  }
-  bytes.resize(done);
-  return bytes;
+  if (!::GetFileSizeEx(handle_->file.Get(), &size)) ec = win32::LastError();
+  return static_cast<std::size_t>(size.QuadPart);
 }
 
-std::string TFile::ReadUpTo(std::size_t count, std::error_code& ec) {
-  ec.clear();
-  if (!IsOpen()) {
-    NotOpen(ec);
-    return "";
-  }
-  std::string bytes(count, '\0');
-  std::size_t done = 0;
-  while (done < count) {
-    DWORD n = 0;
-    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-    if (!::ReadFile(handle_->file.Get(), bytes.data() + done, chunk, &n, nullptr)) {
-      ec = win32::LastError();
-      return "";
-    }
-    if (n == 0) break;
-    done += n;
-  }
-  bytes.resize(done);
-  return bytes;
+std::size_t TFile::ReadSome(char* buffer, std::size_t size, std::error_code& ec) {
+  DWORD n = 0;
+  const auto chunk = static_cast<DWORD>(std::min(size, kMostPerCall));
+  if (!::ReadFile(handle_->file.Get(), buffer, chunk, &n, nullptr)) ec = win32::LastError();
+  return n;
 }
 
-bool TFile::WriteAll(std::string_view bytes, std::error_code& ec) {
-  ec.clear();
-  if (!IsOpen()) {
-    NotOpen(ec);
-    return false;
-  }
-  while (!bytes.empty()) {
-    DWORD n = 0;
-    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-    if (!::WriteFile(handle_->file.Get(), bytes.data(), chunk, &n, nullptr)) {
-      ec = win32::LastError();
-      return false;
-    }
-    bytes.remove_prefix(n);
-  }
-  return true;
+std::size_t TFile::WriteSome(const char* bytes, std::size_t size, std::error_code& ec) {
+  DWORD n = 0;
+  const auto chunk = static_cast<DWORD>(std::min(size, kMostPerCall));
+  if (!::WriteFile(handle_->file.Get(), bytes, chunk, &n, nullptr)) ec = win32::LastError();
+  return n;
 }
 
 bool TFile::Close(std::error_code& ec) {
